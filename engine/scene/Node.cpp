@@ -1,0 +1,204 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+
+Node::Node(World* world, std::string name) : world_(world), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+Scene* Node::scene() const {
+  const Node* n = this;
+  while (n->parent_) n = n->parent_;
+  return n->scene_;
+}
+
+Node* Node::root() {
+  Node* n = this;
+  while (n->parent_) n = n->parent_;
+  return n;
+}
+
+Node* Node::GetChild(int i) const {
+  if (i < 0 || i >= childCount()) {
+    Log::Error("GetChild: index ", i, " out of range on \"", Path(), "\"");
+    return nullptr;
+  }
+  return children_[i].get();
+}
+
+std::vector<std::unique_ptr<Node>>* Node::OwnerList() const {
+  if (parent_) return &parent_->children_;
+  return scene_ ? &scene_->roots_ : nullptr;
+}
+
+std::unique_ptr<Node> Node::DetachFromOwner() {
+  auto* list = OwnerList();
+  if (!list) return nullptr;
+  auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
+  if (it == list->end()) return nullptr;
+  std::unique_ptr<Node> self = std::move(*it);
+  list->erase(it);
+  return self;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
+std::string Node::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+  if (parent == parent_ && (parent || scene_)) return;
+  if (parent && parent->IsChildOf(this)) {
+    Log::Error("SetParent: \"", parent->Path(), "\" is \"", Path(),
+               "\" or one of its descendants; the parent is left unchanged");
+    return;
+  }
+  Vec3 wp = position();
+  Quat wr = rotation();
+  Vec3 ws = lossyScale();
+  Scene* oldScene = scene();
+  std::unique_ptr<Node> self = DetachFromOwner();
+  if (!self) return;
+  if (parent) {
+    parent_ = parent;
+    scene_ = nullptr;
+    parent->children_.push_back(std::move(self));
+  } else {
+    parent_ = nullptr;
+    scene_ = oldScene ? oldScene : world_->activeScene();
+    scene_->roots_.push_back(std::move(self));
+  }
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
+    auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+  }
+  std::vector<Node*> changed;
+  RecomputeActive(changed);
+  bool nowActive = activeInHierarchy_;
+  if (!changed.empty()) {
+    if (nowActive) world_->Activate(changed);
+    else world_->Deactivate(changed);
+  }
+}
+
+int Node::GetSiblingIndex() const {
+  auto* list = OwnerList();
+  if (!list) return 0;
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+  auto* list = OwnerList();
+  if (!list) return;
+  int cur = GetSiblingIndex();
+  index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+  if (index == cur) return;
+  auto self = std::move((*list)[cur]);
+  list->erase(list->begin() + cur);
+  list->insert(list->begin() + index, std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+  if (auto* list = OwnerList()) SetSiblingIndex(static_cast<int>(list->size()) - 1);
+}
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Node* Node::Find(std::string_view path) const {
+  const Node* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Node* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->name_ == part) {
+        next = c.get();
+        break;
+      }
+    cur = next;
+  }
+  return const_cast<Node*>(cur);
+}
+
+Vec3 Node::TransformPoint(Vec3 p) const {
+  Vec3 q = localPosition_ + localRotation_ * Vec3::Scale(localScale_, p);
+  return parent_ ? parent_->TransformPoint(q) : q;
+}
+
+Vec3 Node::InverseTransformPoint(Vec3 w) const {
+  Vec3 q = parent_ ? parent_->InverseTransformPoint(w) : w;
+  Vec3 r = Quat::Inverse(localRotation_) * (q - localPosition_);
+  auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
+  return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(r.z, localScale_.z)};
+}
+
+Vec3 Node::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Node::SetPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quat Node::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Node::SetRotation(Quat q) {
+  localRotation_ = (parent_ ? Quat::Inverse(parent_->rotation()) * q : q).Normalized();
+}
+
+Vec3 Node::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+RectData& Node::AddRect() {
+  if (!rect_) rect_ = std::make_unique<RectData>();
+  return *rect_;
+}
+
+Component* Node::AddComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->node_ = this;
+  components_.push_back(std::move(c));
+  world_->Register(raw);
+  world_->AfterAdd(raw);
+  return raw;
+}
+
+void Node::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  activeSelf_ = on;
+  std::vector<Node*> changed;
+  RecomputeActive(changed);
+  if (changed.empty()) return;
+  if (on) world_->Activate(changed);
+  else world_->Deactivate(changed);
+}
+
+void Node::RecomputeActive(std::vector<Node*>& changed) {
+  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+  bool now = activeSelf_ && parentActive;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  changed.push_back(this);
+  for (auto& c : children_) c->RecomputeActive(changed);
+}
+
+}  // namespace tt
