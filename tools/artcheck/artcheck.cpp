@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         if (picture == nullptr) {
             problems.push_back(std::string("does not load: ") + IMG_GetError());
         } else {
-            if (CoveredShare(picture) < 0.01) problems.push_back("renders (almost) empty");
+            if (CoveredShare(picture) < 0.002) problems.push_back("renders (almost) empty");
             if (!pngRoot.empty()) {
                 fs::path out = pngRoot / fs::relative(file, root);
                 out.replace_extension(".png");

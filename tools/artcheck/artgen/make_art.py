@@ -1,6 +1,7 @@
 """Writes the town's SVG artwork into content/art. Run: python3 make_art.py <content/art dir>"""
 import sys
 
+import characters
 import playground
 from kit import Sheet
 
@@ -9,6 +10,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "content/art"
     sheet = Sheet(root)
     playground.draw(sheet)
+    characters.draw(sheet)
     print("%d pictures written" % len(sheet.written))
 
 
