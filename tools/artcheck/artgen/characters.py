@@ -315,7 +315,7 @@ def preview(kind, palette, head_items, face_items, garment=None, hat=None):
     fur, belly = PALETTES[palette]
     pieces = body_pieces(fur, belly)
     pieces["tou"] = head_items + face_items
-    origin = (160, 330)
+    origin = (160, 370)
     out = []
     for part in rig.DRAW_ORDER:
         layer = list(pieces[part])

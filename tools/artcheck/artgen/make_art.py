@@ -2,6 +2,8 @@
 import sys
 
 import characters
+import garments
+import hats
 import playground
 from kit import Sheet
 
@@ -11,6 +13,8 @@ def main():
     sheet = Sheet(root)
     playground.draw(sheet)
     characters.draw(sheet)
+    garments.draw(sheet)
+    hats.draw(sheet)
     print("%d pictures written" % len(sheet.written))
 
 

@@ -32,3 +32,24 @@ def placed(part, items, origin):
     (px, py), (rx, ry) = PIVOT[part], ROOT[part]
     return '<g transform="translate(%g %g)">%s</g>' % (
         origin[0] + rx - px, origin[1] - ry - py, "".join(items))
+
+
+# The hat-fit table places hats relative to the head node. Each kind's head picture gets
+# its own pivot so that the table's ordinary hat height (hat 1's row) lands 8 px under the
+# top of that kind's crown: the node origin sits HAT_LINE below the crown.
+HAT1_Y = {"houzi": 0.65, "gou": 0.82, "cjl": 0.36, "dx": 0.77, "huli": -0.15, "ls": 0.27,
+          "lu": 0.42, "hm": 0.82, "mao": 0.69, "niao": 0.6, "shizi": 0.65, "tuzi": 0.08,
+          "zhu": 0.67}
+CROWN_PX = {"houzi": 56, "gou": 56, "cjl": 56, "dx": 54, "huli": 54, "ls": 53, "lu": 53,
+            "hm": 58, "mao": 53, "niao": 55, "shizi": 62, "tuzi": 54, "zhu": 54}
+
+
+def head_pivot(kind):
+    """Pivot of the kind's head and face pictures, px from the top-left."""
+    line = (HAT1_Y[kind] + 0.08) * 100
+    return HEAD_PIVOT[0], HEAD_PIVOT[1] - CROWN_PX[kind] + line
+
+
+def head_root(kind):
+    """Where the head node sits, px from the feet, so the face centre is at ROOT['tou']."""
+    return ROOT["tou"][0], ROOT["tou"][1] - (head_pivot(kind)[1] - HEAD_PIVOT[1])
