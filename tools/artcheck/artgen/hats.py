@@ -48,11 +48,9 @@ def draw(sheet):
         path("M6 52 Q20 72 90 72 Q160 72 174 52 Q160 66 130 62 L50 62 Q20 66 6 52 Z", brown),
         path("M52 64 Q46 14 70 12 Q90 24 110 12 Q134 14 128 64 Z", brown),
         path("M50 52 L130 52 L128 62 L52 62 Z", shade(brown, 0.65), line=0)])
-    lens = "#dff1fb"
     # Glasses: the table puts them at the head node, which sits 25 px below the eyes.
     hat(sheet, 7, 132, 56, (66, 50), [
         stroke_path("M4 18 L14 20 M118 20 L128 18", red, 5),
-        circle(38, 24, 20, lens, line=0), circle(94, 24, 20, lens, line=0),
         stroke_path("M38 24 m-20 0 a20 20 0 1 0 40 0 a20 20 0 1 0 -40 0", red, 6),
         stroke_path("M94 24 m-20 0 a20 20 0 1 0 40 0 a20 20 0 1 0 -40 0", red, 6),
         stroke_path("M58 22 Q66 14 74 22", red, 5),
