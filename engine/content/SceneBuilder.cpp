@@ -13,7 +13,7 @@ namespace {
 // Keeps Push/Pop paired across early returns.
 struct PathGuard {
   template <class K>
-  PathGuard(ReadContext& cx, K key) : cx(cx) { cx.Push(key); }
+  PathGuard(ReadContext& cx, const K& key) : cx(cx) { cx.Push(key); }
   ~PathGuard() { cx.Pop(); }
   ReadContext& cx;
 };

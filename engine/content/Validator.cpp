@@ -24,8 +24,10 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
 }
 
 void ParseProblem(const ParseError& err, std::vector<ContentProblem>& out) {
-  out.push_back({err.file, "", "line " + std::to_string(err.line) + ", column " +
-                                   std::to_string(err.column) + ": " + err.reason});
+  std::string where = err.line > 0 ? "line " + std::to_string(err.line) + ", column " +
+                                         std::to_string(err.column) + ": "
+                                   : std::string();
+  out.push_back({err.file, "", where + err.reason});
 }
 
 void ValidateScene(const std::filesystem::path& file, AssetDatabase& assets,
