@@ -1,0 +1,42 @@
+#include "engine/anim/Slot.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace tt {
+
+Slot::Slot(std::string name, Node* node, std::vector<std::shared_ptr<Sprite>> displays,
+           int displayIndex, Color color)
+    : name_(std::move(name)),
+      node_(node),
+      displays_(std::move(displays)),
+      displayIndex_(displayIndex),
+      color_(color) {
+  Show();
+}
+
+void Slot::SetDisplayIndex(int index) {
+  displayIndex_ = index;
+  Show();
+}
+
+std::shared_ptr<Sprite> Slot::display() const {
+  if (displayIndex_ < 0 || displayIndex_ >= static_cast<int>(displays_.size())) return nullptr;
+  return displays_[displayIndex_];
+}
+
+void Slot::SetColor(Color c) {
+  color_ = c;
+  Show();
+}
+
+void Slot::Show() {
+  Node* n = node_.get();
+  if (!n) return;
+  auto* renderer = n->GetComponent<SpriteRenderer>();
+  if (!renderer) renderer = n->AddComponent<SpriteRenderer>();
+  renderer->sprite = display();
+  renderer->color = color_;
+}
+
+}  // namespace tt

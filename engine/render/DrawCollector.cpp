@@ -1,0 +1,74 @@
+#include "engine/render/DrawCollector.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpritePlacement.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+namespace {
+
+class Collector : public DrawSink {
+ public:
+  explicit Collector(DrawFrame& out) : out_(out) {
+    out_.items.clear();
+    out_.masks.clear();
+  }
+
+  void Visit(const Node& node) {
+    if (!node.activeInHierarchy()) return;
+    node_ = &node;
+    nodeZ_ = node.position().z;
+    const int groupsBefore = static_cast<int>(groups_.size());
+    if (auto* group = node.GetComponent<SortingGroup>(); group && group->enabled())
+      groups_.push_back({SortingLayers::ValueOf(group->sortingLayer), group->sortingOrder,
+                         nodeZ_, next_++});
+    for (const auto& c : node.components()) {
+      if (!c->enabled()) continue;
+      if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
+        d->CollectDraws(*this);
+      } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && m->sprite) {
+        out_.masks.push_back({SpriteWorldCorners(*m->sprite, node, false, false), node.layer(),
+                              groups_.empty() ? -1 : groups_.back().sceneIndex});
+      }
+    }
+    for (const auto& child : node.children()) Visit(*child);
+    groups_.resize(groupsBefore);
+  }
+
+  void Add(const DrawItem& item) override {
+    DrawItem& d = out_.items.emplace_back(item);
+    d.nodeLayer = node_->layer();
+    d.maskScope = groups_.empty() ? -1 : groups_.back().sceneIndex;
+    int kept = std::min<int>(static_cast<int>(groups_.size()), SortPath::kMaxDepth - 1);
+    for (int i = 0; i < kept; ++i) d.path.keys[i] = groups_[i];
+    d.path.keys[kept] = {item.sortingLayer, item.sortingOrder, nodeZ_, next_++};
+    d.path.depth = kept + 1;
+  }
+
+ private:
+  DrawFrame& out_;
+  const Node* node_ = nullptr;
+  float nodeZ_ = 0;
+  std::vector<SortKey> groups_;
+  int next_ = 0;
+};
+
+}  // namespace
+
+void CollectDraws(const World& world, DrawFrame& out) {
+  Collector collector(out);
+  for (Scene* scene : world.scenes())
+    for (const auto& root : scene->roots()) collector.Visit(*root);
+}
+
+bool MaskApplies(const MaskArea& mask, const DrawItem& item) {
+  if (mask.scope < 0 || mask.scope == item.maskScope) return true;
+  for (int i = 0; i + 1 < item.path.depth; ++i)
+    if (item.path.keys[i].sceneIndex == mask.scope) return true;
+  return false;
+}
+
+}  // namespace tt

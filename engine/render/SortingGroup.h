@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace tt {
+
+/// Makes every renderer on its node and below sort as one unit, by this group's layer,
+/// order and z; inside the group they sort among themselves. Masks inside a group only
+/// clip renderers of that group.
+class SortingGroup : public Component {
+ public:
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+};
+
+}  // namespace tt

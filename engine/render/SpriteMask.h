@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace tt {
+
+/// An invisible area that renderers with a mask interaction are clipped to (inside) or
+/// away from (outside). The area is the screen rectangle around the mask's sprite as
+/// drawn (docs/rendering.md).
+class SpriteMask : public Component {
+ public:
+  std::shared_ptr<Sprite> sprite;
+};
+
+}  // namespace tt

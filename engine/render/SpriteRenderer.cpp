@@ -1,0 +1,30 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpritePlacement.h"
+#include "engine/scene/Node.h"
+
+namespace tt {
+
+Bounds SpriteRenderer::bounds() const {
+  if (!sprite || !isActiveAndEnabled()) return {};
+  return SpriteWorldBounds(*sprite, *node(), flipX, flipY);
+}
+
+bool SpriteRenderer::LocalBounds(Bounds& out) const {
+  if (!sprite) return false;
+  out = SpriteLocalBounds(*sprite, flipX, flipY);
+  return true;
+}
+
+void SpriteRenderer::CollectDraws(DrawSink& sink) const {
+  if (!sprite || !sprite->texture || color.a <= 0) return;
+  DrawItem d = PlaceSprite(*sprite, *node(), flipX, flipY);
+  d.color = color;
+  d.mask = maskInteraction;
+  d.sortingLayer = SortingLayers::ValueOf(sortingLayer);
+  d.sortingOrder = sortingOrder;
+  sink.Add(d);
+}
+
+}  // namespace tt
