@@ -1,0 +1,17 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/physics/LocalBoxFit.h"
+#include "engine/scene/Node.h"
+
+namespace tt {
+
+void BoxCollider::Awake() {
+  if (!size.ExactlyEquals(Vec3::zero())) return;
+  Bounds local = FitLocalBox(*node());
+  center = local.center;
+  size = local.size();
+}
+
+Bounds BoxCollider::WorldBounds() const { return TransformBox(*node(), Bounds(center, size)); }
+
+}  // namespace tt

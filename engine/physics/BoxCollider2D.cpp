@@ -1,0 +1,19 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/physics/LocalBoxFit.h"
+
+namespace tt {
+
+void BoxCollider2D::Awake() {
+  if (!size.ExactlyEquals(Vec2::zero())) return;
+  Bounds local = FitLocalBox(*node());
+  offset = local.center.xy();
+  size = local.size().xy();
+}
+
+std::vector<Vec2> BoxCollider2D::LocalOutline() const {
+  Vec2 h = size * 0.5f;
+  return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
+}  // namespace tt

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace tt {
+
+/// A rectangle of `size` centred on `offset`. Left at size zero, it sizes itself when it
+/// wakes to the node's LocalBoundsSource (a sprite), else to a unit square.
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size;
+
+ protected:
+  void Awake() override;
+  std::vector<Vec2> LocalOutline() const override;
+};
+
+}  // namespace tt

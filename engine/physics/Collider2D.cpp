@@ -1,0 +1,59 @@
+#include "engine/physics/Collider2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Polygon2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+
+std::vector<Vec2> Collider2D::WorldOutline() const {
+  std::vector<Vec2> out;
+  if (!takesPart()) return out;
+  for (Vec2 p : LocalOutline()) out.push_back(node()->TransformPoint(Vec3(p + offset)).xy());
+  return out;
+}
+
+Bounds Collider2D::bounds() const {
+  std::vector<Vec2> outline = WorldOutline();
+  if (outline.empty()) return {};
+  const float z = node()->position().z;
+  Bounds b(Vec3(outline[0].x, outline[0].y, z), Vec3::zero());
+  for (Vec2 p : outline) b.Encapsulate(Vec3(p.x, p.y, z));
+  return b;
+}
+
+Vec2 Collider2D::localExtents() const {
+  std::vector<Vec2> outline = LocalOutline();
+  if (outline.empty()) return {};
+  Vec2 lo = outline[0], hi = outline[0];
+  for (Vec2 p : outline) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return (hi - lo) * 0.5f;
+}
+
+bool Collider2D::OverlapPoint(Vec2 point) const {
+  return PolygonContains(WorldOutline(), point);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return GetComponentInParent<Rigidbody2D>();
+}
+
+bool Collider2D::takesPart() const {
+  if (!isActiveAndEnabled()) return false;
+  Rigidbody2D* body = attachedRigidbody();
+  return !body || body->simulated;
+}
+
+void Collider2D::OnEnable() { world()->Get<Physics2D>().Register(this); }
+
+void Collider2D::OnDisable() {
+  if (auto* physics = world()->TryGet<Physics2D>()) physics->Unregister(this);
+}
+
+}  // namespace tt

@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Bounds.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Component.h"
+
+namespace tt {
+
+class Rigidbody2D;
+
+/// Base of the 2D colliders: an outline in the node's local x/y plane, moved by
+/// `offset`. Only enabled colliders on active nodes take part in queries and triggers;
+/// the others report empty bounds (centre 0, size 0).
+class Collider2D : public Component {
+ public:
+  Vec2 offset;
+  bool isTrigger = false;
+
+  /// Axis-aligned around the world outline, flat (z size 0) at the node's z.
+  Bounds bounds() const;
+  /// The outline's corners in world x/y; empty when not taking part.
+  std::vector<Vec2> WorldOutline() const;
+  /// Half the size of the outline's box in local space (unscaled, unrotated).
+  Vec2 localExtents() const;
+  /// Inclusive of the outline.
+  bool OverlapPoint(Vec2 point) const;
+  /// The nearest Rigidbody2D on this node or above, if any.
+  Rigidbody2D* attachedRigidbody() const;
+  /// Enabled on an active node and not on a body whose simulation is off.
+  bool takesPart() const;
+
+ protected:
+  /// Corners in local space, before `offset`.
+  virtual std::vector<Vec2> LocalOutline() const = 0;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace tt

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace tt {
+
+/// A closed outline through `points` (convex or not) moved by `offset`. Left without
+/// points, it takes the rectangle a BoxCollider2D would when it wakes.
+class PolygonCollider2D : public Collider2D {
+ public:
+  std::vector<Vec2> points;
+
+ protected:
+  void Awake() override;
+  std::vector<Vec2> LocalOutline() const override { return points; }
+};
+
+}  // namespace tt

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/base/Vec3.h"
+
+namespace tt {
+
+/// A half-line from `origin` along `direction` (kept normalised).
+struct Ray {
+  Vec3 origin;
+  Vec3 direction{0, 0, 1};
+  Ray() = default;
+  Ray(Vec3 o, Vec3 d) : origin(o), direction(d.Normalized()) {}
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace tt
