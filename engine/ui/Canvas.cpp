@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiService.h"
 
@@ -21,21 +22,24 @@ float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) const {
   return std::exp2(w + (h - w) * matchWidthOrHeight);
 }
 
+bool Canvas::isOverlay() const {
+  return renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera;
+}
+
 void Canvas::Place(int screenWidth, int screenHeight) {
-  screenWidth_ = screenWidth;
-  screenHeight_ = screenHeight;
   scaleFactor_ = ScaleFactorFor(screenWidth, screenHeight);
   RectData& rect = node()->AddRect();
   rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
   rect.anchoredPosition = {};
   rect.sizeDelta = {screenWidth / scaleFactor_, screenHeight / scaleFactor_};
   node()->SetRotation({});
-  if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
-    float unitsPerPixel = 2 * cameraOrthographicSize / screenHeight;
-    Vec3 at = worldCamera->position();
-    PlaceAt({at.x, at.y, at.z + planeDistance}, scaleFactor_ * unitsPerPixel);
-  } else {
+  if (isOverlay()) {
     PlaceAt({kOverlayOriginX + screenWidth * 0.5f, screenHeight * 0.5f, 0}, scaleFactor_);
+  } else {
+    const Camera& cam = *worldCamera;
+    Vec3 centre = cam.ScreenToWorldPoint({screenWidth * 0.5f, screenHeight * 0.5f, planeDistance});
+    float unitsPerPixel = 2 * cam.orthographicSize / screenHeight;
+    PlaceAt(centre, scaleFactor_ * unitsPerPixel);
   }
 }
 
@@ -47,13 +51,8 @@ void Canvas::PlaceAt(Vec3 worldPosition, float worldScale) {
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-  if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
-    float unitsPerPixel = 2 * cameraOrthographicSize / screenHeight_;
-    Vec3 at = worldCamera->position();
-    return {at.x + (screen.x - screenWidth_ * 0.5f) * unitsPerPixel,
-            at.y + (screen.y - screenHeight_ * 0.5f) * unitsPerPixel, at.z + planeDistance};
-  }
-  return {kOverlayOriginX + screen.x, screen.y, 0};
+  if (isOverlay()) return {kOverlayOriginX + screen.x, screen.y, 0};
+  return worldCamera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
 }
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 
 namespace tt {
 
+class Camera;
 class Node;
 
 /// The root of a piece of user interface. Its rectangle is the screen measured in
@@ -22,9 +23,8 @@ class Canvas : public Component {
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  /// The camera's node and its orthographic size, for camera space.
-  Ref<Node> worldCamera;
-  float cameraOrthographicSize = 5.4f;
+  /// For camera space; without one the canvas is drawn as an overlay.
+  Ref<Camera> worldCamera;
   float planeDistance = 10;
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
@@ -39,6 +39,7 @@ class Canvas : public Component {
   void Place(int screenWidth, int screenHeight);
   /// The world point under a screen pixel (y up) in the canvas's plane.
   Vec3 ScreenToWorld(Vec2 screen) const;
+  bool isOverlay() const;
 
   /// Where overlay space begins: far enough that no town camera looks there.
   static constexpr float kOverlayOriginX = 100000;
@@ -49,7 +50,6 @@ class Canvas : public Component {
  private:
   void PlaceAt(Vec3 worldPosition, float worldScale);
   float scaleFactor_ = 1;
-  int screenWidth_ = 1920, screenHeight_ = 1080;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -43,12 +44,27 @@ void Send(const Ref<Node>& target, F&& fn) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
+  world_.Get<Input>();  // its Input hook must come first
   hook_ = world_.AddHook(Phase::Input, [this] {
-    if (!source_) return;
     samples_.clear();
-    source_(samples_);
+    if (source_)
+      source_(samples_);
+    else
+      PointersFromInput(world_, samples_);
     Process(samples_);
   });
+}
+
+void EventSystem::PointersFromInput(const World& world, std::vector<PointerSample>& out) {
+  const Input* input = world.TryGet<Input>();
+  if (!input) return;
+  bool mouseFingerDown = false;
+  for (const Touch& t : input->touches()) {
+    bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    out.push_back({t.fingerId, t.position, down});
+    mouseFingerDown |= t.fingerId == Input::kMouseFinger;
+  }
+  if (!mouseFingerDown) out.push_back({Input::kMouseFinger, input->mousePosition(), false});
 }
 
 EventSystem::~EventSystem() { world_.RemoveHook(hook_); }

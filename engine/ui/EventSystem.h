@@ -17,7 +17,8 @@ struct PointerSample {
   bool down = false;
 };
 
-/// Delivers pointer callbacks to UI elements in the Input phase. The element hit is the
+/// Delivers pointer callbacks to UI elements in the Input phase, from the world's Input
+/// (each touch, and the mouse while no button is held) unless another source is set. The element hit is the
 /// topmost raycast target under the pointer: the last drawn of the enabled graphics with
 /// raycastTarget set on active nodes of enabled canvases. A press goes to the nearest
 /// down handler (or else click handler) above it; a release over the same click handler
@@ -33,8 +34,10 @@ class EventSystem : public WorldService {
 
   float dragThreshold = 10;
 
-  /// Read once a frame, in the Input phase.
+  /// Read once a frame, in the Input phase, instead of the world's Input.
   void SetPointerSource(PointerSource source) { source_ = std::move(source); }
+  /// This frame's pointers from the world's Input.
+  static void PointersFromInput(const World& world, std::vector<PointerSample>& out);
   /// Handles one frame of pointers now; a pointer missing from `pointers` is released.
   void Process(const std::vector<PointerSample>& pointers);
   /// The element under a screen point; null over nothing.

@@ -20,16 +20,26 @@ float ScrollRect::Overshoot() const {
   Node* c = content.get();
   Node* view = viewport ? viewport.get() : node();
   if (!c || !c->rect() || !view) return 0;
-  // Compare in the viewport's space; the content is usually its child.
+  // Compare in the viewport's space. The content is usually its child: then skip the
+  // round trip through world space, which loses precision far from the origin.
   Rect cr = RectTransform::LocalRect(*c);
-  float lo = view->InverseTransformPoint(c->TransformPoint({cr.x, 0, 0})).x;
-  float hi = view->InverseTransformPoint(c->TransformPoint({cr.x + cr.width, 0, 0})).x;
+  float lo, hi;
+  if (c->parent() == view) {
+    float scale = c->localScale().x;
+    lo = c->localPosition().x + cr.x * scale;
+    hi = lo + cr.width * scale;
+  } else {
+    lo = view->InverseTransformPoint(c->TransformPoint({cr.x, 0, 0})).x;
+    hi = view->InverseTransformPoint(c->TransformPoint({cr.x + cr.width, 0, 0})).x;
+  }
   Rect vr = RectTransform::LocalRect(*view);
   float vlo = vr.x, vhi = vr.x + vr.width;
-  if (hi - lo <= vhi - vlo) return vlo - lo;  // a short row rests at the left edge
-  if (lo > vlo) return vlo - lo;
-  if (hi < vhi) return vhi - hi;
-  return 0;
+  float over = 0;
+  if (hi - lo <= vhi - vlo || lo > vlo)
+    over = vlo - lo;  // a short row rests at the left edge
+  else if (hi < vhi)
+    over = vhi - hi;
+  return std::abs(over) < 1e-3f ? 0 : over;
 }
 
 void ScrollRect::MoveContent(float dx) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,20 +14,14 @@ UiService::UiService(World& world) : world_(world) {
 
 UiService::~UiService() { world_.RemoveHook(hook_); }
 
-void UiService::SetScreenSize(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    Log::Error("UI: refusing the screen size ", width, "x", height);
-    return;
-  }
-  screenWidth_ = width;
-  screenHeight_ = height;
-}
-
 void UiService::Layout() {
+  const Screen& screen = world_.Get<Screen>();
   world_.WalkAll([&](Node* n) {
+    // A canvas is placed by the screen, not by its parent.
     if (auto* canvas = n->GetComponent<Canvas>(); canvas && canvas->enabled())
-      canvas->Place(screenWidth_, screenHeight_);
-    LayoutNode(*n);
+      canvas->Place(screen.width(), screen.height());
+    else
+      LayoutNode(*n);
     return true;
   });
   std::erase_if(synced_, [](const auto& kv) { return !kv.second.node; });
@@ -61,8 +55,7 @@ std::vector<Canvas*> UiService::CanvasesInDrawOrder() const {
     return true;
   });
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    bool ao = a->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
-    bool bo = b->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+    bool ao = a->isOverlay(), bo = b->isOverlay();
     if (ao != bo) return bo;
     return a->sortingOrder < b->sortingOrder;
   });

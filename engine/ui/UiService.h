@@ -14,7 +14,7 @@ class Node;
 class TextRasterizer;
 
 /// Per-world UI upkeep. After the tweens of every frame it places each canvas for the
-/// screen and lays out every rect node. The anchored position and the local position of
+/// world's Screen and lays out every rect node. The anchored position and the local position of
 /// a rect node are two views of one place: whichever was changed since the last layout
 /// wins (a tween moving the node updates its anchored position; setting the anchored
 /// position, or resizing the parent, moves the node).
@@ -22,10 +22,6 @@ class UiService : public WorldService {
  public:
   explicit UiService(World& world);
   ~UiService() override;
-
-  void SetScreenSize(int width, int height);
-  int screenWidth() const { return screenWidth_; }
-  int screenHeight() const { return screenHeight_; }
 
   /// Not owned; null leaves texts undrawn.
   void SetTextRasterizer(TextRasterizer* r) { text_ = r; }
@@ -49,7 +45,6 @@ class UiService : public WorldService {
 
   World& world_;
   int hook_;
-  int screenWidth_ = 1920, screenHeight_ = 1080;
   TextRasterizer* text_ = nullptr;
   std::unordered_map<const Node*, Synced> synced_;
 };
