@@ -1,6 +1,7 @@
 #include "tests/app/run/AppRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -20,7 +21,7 @@ AppResult RunToytown(const std::string& args) {
 }
 
 std::filesystem::path ScratchDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("toytown_test_" + name);
+  auto dir = std::filesystem::temp_directory_path() / ("toytown_test_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -13,7 +13,7 @@ struct AppResult {
 /// arguments, headless, from the source folder.
 AppResult RunToytown(const std::string& args);
 
-/// A fresh scratch folder for one test.
+/// A fresh scratch folder for one test process.
 std::filesystem::path ScratchDir(const std::string& name);
 
 }  // namespace tt::test
