@@ -4,6 +4,7 @@
 
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +12,20 @@
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void Container::Bind(TypeBuilder<Container>& t) {
+  // The settle ease and the mask interaction join once their enums have names in content.
+  t.Field("MaxCount", &Container::MaxCount)
+      .Field("IsInfinite", &Container::IsInfinite)
+      .Field("ComeIntypes", &Container::ComeIntypes)
+      .Field("Lose_sight_of_Width", &Container::Lose_sight_of_Width)
+      .Field("ComeInEvents", &Container::ComeInEvents)
+      .Field("ComeOutEvents", &Container::ComeOutEvents)
+      .Field("Up", &Container::Up)
+      .Method("Stain", &Container::Stain)
+      .Method("ClearStain", &Container::ClearStain);
+}
+TT_REGISTER_COMPONENT(Container);
 
 void Container::Awake() {
   MyselfOrder = GetComponent<OrderContrl>();

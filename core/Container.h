@@ -14,6 +14,8 @@ class Collider2D;
 class Node;
 class OrderContrl;
 class ParticleSystem;
+template <class T>
+class TypeBuilder;
 
 /// A vessel that dropped objects are offered to: it takes one in (parents it and
 /// settles it into place) or refuses it, which sends it back to placement.
@@ -45,6 +47,8 @@ class Container : public Component {
   bool IsAllowType(ObjType type) const;
   void Stain();
   void ClearStain();
+
+  static void Bind(TypeBuilder<Container>& t);
 
  protected:
   void Awake() override;

@@ -1,12 +1,16 @@
 #include "core/Container_Ash_bin.h"
 
 #include "core/OrderContrl.h"
+#include "engine/content/Reflection.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 
 namespace tt {
+
+void Container_Ash_bin::Bind(TypeBuilder<Container_Ash_bin>& t) { t.Inherit<Container>(); }
+TT_REGISTER_COMPONENT(Container_Ash_bin);
 
 void Container_Ash_bin::Start() { Source = GetComponent<AudioSource>(); }
 

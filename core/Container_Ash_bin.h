@@ -4,6 +4,8 @@
 namespace tt {
 
 class AudioSource;
+template <class T>
+class TypeBuilder;
 
 /// A bin: leftovers (food, seeds, broken eggs) are used up, anything else goes back to
 /// where it was made.
@@ -12,6 +14,7 @@ class Container_Ash_bin : public Container {
   Ref<AudioSource> Source;
 
   void ComeIn(Node* LastParent, OrderContrl* orderContrl) override;
+  static void Bind(TypeBuilder<Container_Ash_bin>& t);
 
  protected:
   void Start() override;

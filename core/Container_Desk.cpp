@@ -1,9 +1,13 @@
 #include "core/Container_Desk.h"
 
 #include "core/OrderContrl.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace tt {
+
+void Container_Desk::Bind(TypeBuilder<Container_Desk>& t) { t.Inherit<Container>(); }
+TT_REGISTER_COMPONENT(Container_Desk);
 
 void Container_Desk::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   if (!Announce(orderContrl)) return;

@@ -3,10 +3,14 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 /// A surface that keeps objects where they are put, when a bottom corner is over it.
 class Container_Desk : public Container {
  public:
   void ComeIn(Node* LastParent, OrderContrl* orderContrl) override;
+  static void Bind(TypeBuilder<Container_Desk>& t);
 };
 
 }  // namespace tt

@@ -3,11 +3,23 @@
 #include "core/OrderContrl.h"
 #include "core/character.h"
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace tt {
+
+void Container_Point::Bind(TypeBuilder<Container_Point>& t) {
+  t.Inherit<Container>()
+      .Field("Name", &Container_Point::Name)
+      .Field("UseCenterPoint", &Container_Point::UseCenterPoint)
+      .Field("UseRotation", &Container_Point::UseRotation)
+      .Method("CloseBox", &Container_Point::CloseBox)
+      .Method("CloseEyes", &Container_Point::CloseEyes)
+      .Method("OpenEyes", &Container_Point::OpenEyes);
+}
+TT_REGISTER_COMPONENT(Container_Point);
 
 void Container_Point::Start() {
   std::vector<Ref<OrderContrl>> seated;

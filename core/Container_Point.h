@@ -5,6 +5,9 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 /// A seat, bed or holder that snaps one object to a point.
 class Container_Point : public Container {
  public:
@@ -17,6 +20,8 @@ class Container_Point : public Container {
   void CloseBox();
   void CloseEyes();
   void OpenEyes();
+
+  static void Bind(TypeBuilder<Container_Point>& t);
 
  protected:
   /// Seats the objects authored on the point.

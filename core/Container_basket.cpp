@@ -1,10 +1,14 @@
 #include "core/Container_basket.h"
 
 #include "core/OrderContrl.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace tt {
+
+void Container_basket::Bind(TypeBuilder<Container_basket>& t) { t.Inherit<Container>(); }
+TT_REGISTER_COMPONENT(Container_basket);
 
 void Container_basket::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   if (!Announce(orderContrl)) return;

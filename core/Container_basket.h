@@ -3,10 +3,14 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 /// A basket: its mask shows an accepted object only inside, its top on the rim.
 class Container_basket : public Container {
  public:
   void ComeIn(Node* LastParent, OrderContrl* orderContrl) override;
+  static void Bind(TypeBuilder<Container_basket>& t);
 };
 
 }  // namespace tt

@@ -1,9 +1,14 @@
 #include "core/LinearEquation.h"
 
+#include "engine/content/Reflection.h"
+
 #include <cmath>
 #include <limits>
 
 namespace tt {
+
+void LinearEquation::Bind(TypeBuilder<LinearEquation>& t) { (void)t; }
+TT_REGISTER_COMPONENT(LinearEquation);
 
 void LinearEquation::CollectPoints() {
   PointList.clear();

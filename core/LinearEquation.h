@@ -7,10 +7,14 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 /// A location's ground line: the broken line through the world positions of the
 /// "Ground" node's children, in child order.
 class LinearEquation : public Component {
  public:
+  static void Bind(TypeBuilder<LinearEquation>& t);
   std::vector<Ref<Node>> PointList;
 
   /// The line's height at `pos`.x, or minus infinity when `pos` is outside the line's

@@ -1,6 +1,7 @@
 #include "core/ModelDrag.h"
 
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,6 +11,20 @@
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void BindEnum(EnumBuilder<Dimensionality>& e) {
+  e.Value("_2D", Dimensionality::_2D).Value("_3D", Dimensionality::_3D);
+}
+
+void ModelDrag::Bind(TypeBuilder<ModelDrag>& t) {
+  t.Field("dimensionality", &ModelDrag::dimensionality)
+      .Field("BeginEvent", &ModelDrag::BeginEvent)
+      .Field("OverEvent", &ModelDrag::OverEvent)
+      .Field("DragEvent", &ModelDrag::DragEvent)
+      .Field("OnClick", &ModelDrag::OnClick)
+      .Field("Canmove", &ModelDrag::Canmove);
+}
+TT_REGISTER_COMPONENT(ModelDrag);
 
 void ModelDrag::Awake() {
   offset = {0, 1, 0};

@@ -11,8 +11,13 @@ class BoxCollider2D;
 class Collider;
 class Collider2D;
 struct Touch;
+template <class T>
+class TypeBuilder;
+template <class E>
+class EnumBuilder;
 
 enum class Dimensionality { _2D = 0, _3D = 1 };
+void BindEnum(EnumBuilder<Dimensionality>& e);
 
 /// Moves its node after the one finger that took it and turns that finger's touches
 /// into begin, drag, end and click events.
@@ -35,6 +40,8 @@ class ModelDrag : public TouchFrame {
   Vec2 TouchPOS;
   Vec2 FingerClickPos;
   bool Canmove = true;
+
+  static void Bind(TypeBuilder<ModelDrag>& t);
 
  protected:
   void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,14 @@ namespace tt {
 namespace {
 constexpr float kRefillDelay = 1;
 }  // namespace
+
+void ObjController::Bind(TypeBuilder<ObjController>& t) {
+  t.Field("sprite", &ObjController::sprite)
+      .Field("Template", &ObjController::Template)
+      .Field("type", &ObjController::type)
+      .Field("LargePattern", &ObjController::LargePattern);
+}
+TT_REGISTER_COMPONENT(ObjController);
 
 void ObjController::Start() {
   if (node()->childCount() == 1) clone = node()->GetChild(0);

@@ -10,6 +10,8 @@ class Node;
 class ParticleSystem;
 struct Prefab;
 struct Sprite;
+template <class T>
+class TypeBuilder;
 
 /// A dispenser that always keeps one copy of an object on its shelf: a copy taken away
 /// for good (or, with LargePattern, carried off the shelf) is replaced a second later.
@@ -25,6 +27,7 @@ class ObjController : public Component {
   bool LargePattern = false;
 
   void Creator();
+  static void Bind(TypeBuilder<ObjController>& t);
 
  protected:
   void Start() override;

@@ -7,6 +7,9 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 /// One saved placement of an object in one location.
 struct ObjData {
   Ref<Node> Parent;
@@ -25,6 +28,7 @@ struct ObjData {
 struct StartParentData {
   Ref<Node> StartParent;
   std::string Sn;
+  static void Bind(TypeBuilder<StartParentData>& t);
 };
 
 }  // namespace tt

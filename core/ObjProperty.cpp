@@ -1,10 +1,17 @@
 #include "core/ObjProperty.h"
 
 #include "core/ColliderController.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
+
+void StartParentData::Bind(TypeBuilder<StartParentData>& t) {
+  t.Field("StartParent", &StartParentData::StartParent).Field("Sn", &StartParentData::Sn);
+}
+
+void ObjProperty::Bind(TypeBuilder<ObjProperty>& t) { t.Field("StartData", &ObjProperty::StartData); }
 
 void ObjProperty::destroy() {
   if (Collider2d) ColliderController::Remove(ColliderController::AreaList, Collider2d.get());

@@ -11,6 +11,8 @@
 namespace tt {
 
 class Collider2D;
+template <class T>
+class TypeBuilder;
 
 /// The records part of every placeable object: its kind, its collider and where it was
 /// left in each location, by slot name (the location root's name).
@@ -29,6 +31,8 @@ class ObjProperty : public Component {
   /// The record for `SN`, or none.
   virtual std::optional<ObjData> _GetDate(const std::string& SN) const;
   virtual void _RemoveDate(const std::string& Sn);
+
+  static void Bind(TypeBuilder<ObjProperty>& t);
 };
 
 }  // namespace tt

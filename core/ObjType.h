@@ -3,6 +3,9 @@
 
 namespace tt {
 
+template <class E>
+class EnumBuilder;
+
 /// The kind of a placeable object; the numbers are stored in content.
 enum class ObjType : int32_t {
   human = 0,
@@ -19,5 +22,7 @@ enum class ObjType : int32_t {
   DontComeIn = 11,
   dinosaur = 12,
 };
+
+void BindEnum(EnumBuilder<ObjType>& e);
 
 }  // namespace tt

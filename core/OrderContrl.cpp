@@ -12,6 +12,7 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,23 @@ constexpr int kWorldLayer = 0;
 constexpr int kCarriedLayer = 9;
 constexpr int kCarriedSortingOrder = 50;
 }  // namespace
+
+void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
+  t.Inherit<ObjProperty>()
+      .Field("_type", &OrderContrl::_type)
+      .Field("UseGravity", &OrderContrl::UseGravity)
+      .Field("CanTakeThing", &OrderContrl::CanTakeThing)
+      .Field("OnlyHuman", &OrderContrl::OnlyHuman)
+      .Field("OnlyHumanCantComeIn", &OrderContrl::OnlyHumanCantComeIn)
+      .Field("OnlySeed", &OrderContrl::OnlySeed)
+      .Field("CantComeIn", &OrderContrl::CantComeIn)
+      .Field("sprites", &OrderContrl::sprites)
+      .Field("Template_jd1", &OrderContrl::Template_jd1)
+      .Field("Template_jd2", &OrderContrl::Template_jd2)
+      .Method("Stain", &OrderContrl::Stain)
+      .Method("SetVessels", &OrderContrl::SetVessels);
+}
+TT_REGISTER_COMPONENT(OrderContrl);
 
 Vec3 OrderContrl::position() const { return node()->position(); }
 void OrderContrl::SetPosition(Vec3 p) { node()->SetPosition(p); }

@@ -22,6 +22,9 @@ class ParticleSystem;
 class SortingGroup;
 class SpriteRenderer;
 class character;
+struct Prefab;
+template <class T>
+class TypeBuilder;
 struct Sprite;
 
 /// Every movable thing carries one: it lifts the object out of wherever it was when a
@@ -57,11 +60,14 @@ class OrderContrl : public ObjProperty {
   std::vector<std::shared_ptr<Sprite>> sprites;
   float WashStain_time = 0;
   Ref<Armature> MyUAC;
+  std::shared_ptr<Prefab> Template_jd1, Template_jd2;
   Ref<AnimationState> state_dj1, state_dj2, sui;
   int SetVesselsCount = 0;
   Ref<LinearEquation> linearEquation;
   /// World y of the top of the screen, computed once for the run.
   static inline float _ScreenMaxY = -std::numeric_limits<float>::infinity();
+
+  static void Bind(TypeBuilder<OrderContrl>& t);
 
   // Transform forwarding.
   Vec3 position() const;

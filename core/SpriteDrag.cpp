@@ -1,11 +1,16 @@
 #include "core/SpriteDrag.h"
 
+#include "engine/content/Reflection.h"
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void SpriteDrag::Bind(TypeBuilder<SpriteDrag>& t) { t.Field("offset", &SpriteDrag::offset); }
+TT_REGISTER_COMPONENT(SpriteDrag);
 
 void SpriteDrag::Start() { SR = GetComponent<SpriteRenderer>(); }
 

@@ -4,11 +4,15 @@
 
 namespace tt {
 
+template <class T>
+class TypeBuilder;
+
 class SpriteRenderer;
 
 /// Moves its sprite after the primary pointer while the pointer holds it.
 class SpriteDrag : public Component {
  public:
+  static void Bind(TypeBuilder<SpriteDrag>& t);
   Ref<SpriteRenderer> SR;
   bool isDrag = false;
   Vec2 offset;

@@ -1,6 +1,11 @@
 #include "core/character.h"
 
+#include "engine/content/Reflection.h"
+
 namespace tt {
+
+void character::Bind(TypeBuilder<character>& t) { (void)t; }
+TT_REGISTER_COMPONENT(character);
 
 // Pending with the characters work: the head sprite each face shows.
 void character::SmileFace() {}

@@ -102,17 +102,25 @@ TEST(Falling, ACliffWithoutTwoLandingPointsIsReportedAndTheObjectFalls) {
 TEST(Falling, TheBinUsesUpLeftoversAndSendsOtherThingsBackWhereTheyWereMade) {
   Town t;
   Node* fx = t.w.CreateNode("eat");
-  auto* sparkle = fx->AddComponent<ParticleSystem>();
-  sparkle->playOnAwake = false;
   auto* bin = t.Vessel<Container_Ash_bin>("bin", {5, -2}, {3, 2});
   bin->ComeIntypes.push_back(ObjType::seed);
-  auto* binSound = bin->node()->AddComponent<AudioSource>();
-  binSound->playOnAwake = false;
-  binSound->clip = AudioClip::CreateSilent("bin", 1);
+  ParticleSystem* sparkle;
+  AudioSource* binSound;
+  {
+    World::BuildScope scope(t.w);
+    sparkle = fx->AddComponent<ParticleSystem>();
+    sparkle->playOnAwake = false;
+    binSound = bin->node()->AddComponent<AudioSource>();
+    binSound->playOnAwake = false;
+    binSound->clip = AudioClip::CreateSilent("bin", 1);
+  }
+  bin->particle = sparkle;  // the bin woke before the sparkle existed
   t.Frames(1);
   OrderContrl* peel = t.Thing({"peel", ObjType::food, {5, 1}});
   OrderContrl* toy = t.Thing({"toy", ObjType::other, {-2, 1}});
   Ref<Node> peelNode(peel->node());
+  EXPECT_FALSE(sparkle->isPlaying());
+  EXPECT_FALSE(binSound->isPlaying());
   peel->SetVessels(false);
   EXPECT_FALSE(peel->enabled());
   t.Seconds(0.6f);
