@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SpriteDrag.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {
@@ -160,6 +161,34 @@ TEST(Drag, TouchFrameFreesEveryClaimOnceNoFingerIsDown) {
   t.Frames(1);
   EXPECT_LT(button->TouchID, 0);
   EXPECT_LT(d.drag->TouchID, 0);
+}
+
+TEST(Drag, ASpriteFollowsThePrimaryPointerThatPressedOnIt) {
+  Town t;
+  Node* n = t.w.CreateNode("leaf", t.home);
+  n->SetPosition({1, 1, 0});
+  n->AddComponent<SpriteRenderer>()->sprite = test::BlankSprite(1, 1);
+  auto* drag = n->AddComponent<SpriteDrag>();
+  drag->offset = {0, 0.5f};
+  t.Frames(1);
+  t.input().PressMouse(t.Screen({3, 3}));  // beside the sprite
+  t.Frames(1);
+  EXPECT_FALSE(drag->isDrag);
+  t.input().ReleaseMouse(t.Screen({3, 3}));
+  t.Frames(2);
+  t.input().PressMouse(t.Screen({1.2f, 1.2f}));
+  t.Frames(1);
+  EXPECT_TRUE(drag->isDrag);
+  t.input().MoveMouse(t.Screen({-2, 0}));
+  t.Frames(1);
+  EXPECT_NEAR(n->position().x, -2, 1e-4);
+  EXPECT_NEAR(n->position().y, 0.5f, 1e-4);
+  t.input().ReleaseMouse(t.Screen({-2, 0}));
+  t.Frames(1);
+  EXPECT_FALSE(drag->isDrag);
+  t.input().MoveMouse(t.Screen({4, 4}));
+  t.Frames(1);
+  EXPECT_NEAR(n->position().x, -2, 1e-4);
 }
 
 }  // namespace
