@@ -89,17 +89,19 @@ void ParticleSystem::Simulate(float dt) {
   if (!emitting_) return;
   cycleTime_ += dt;
   const float cycle = duration > 0 ? duration : 0;
+  // Frame steps rarely add up to the duration exactly in float; a hair short counts.
+  const bool cycleEnds = cycleTime_ + 1e-5f >= cycle;
   float emittingFor = dt;
-  if (cycleTime_ >= cycle) {
+  if (cycleEnds) {
     emittingFor -= cycleTime_ - cycle;
     if (!loop) emitting_ = false;
   }
   owed_ += rateOverTime * std::max(emittingFor, 0.0f);
-  int due = static_cast<int>(owed_);
+  int due = static_cast<int>(owed_ + 1e-4f);
   owed_ -= due;
   Emit(due);
-  if (emitting_ && cycleTime_ >= cycle) {
-    cycleTime_ = cycle > 0 ? std::fmod(cycleTime_, cycle) : 0;
+  if (emitting_ && cycleEnds) {
+    cycleTime_ = cycle > 0 ? std::max(std::fmod(cycleTime_ + 1e-5f, cycle) - 1e-5f, 0.0f) : 0;
     Emit(burstCount);
   }
 }

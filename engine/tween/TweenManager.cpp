@@ -11,21 +11,16 @@ TweenManager::~TweenManager() { world_.RemoveHook(hook_); }
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> tween) {
   Tween handle(tween);
-  (updating_ ? added_ : tweens_).push_back(std::move(tween));
+  tweens_.push_back(std::move(tween));
   return handle;
 }
 
 int TweenManager::KillTweensOf(const Object* target, bool complete) {
   int killed = 0;
-  // By index: a kill callback may add tweens.
-  for (size_t i = 0; i < tweens_.size(); ++i) {
+  // Only the tweens that exist now: kill callbacks may add new ones, which live on.
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
     auto t = tweens_[i];
-    if (t->killed() || t->target() != target) continue;
-    t->Kill(complete);
-    ++killed;
-  }
-  for (size_t i = 0; i < added_.size(); ++i) {
-    auto t = added_[i];
     if (t->killed() || t->target() != target) continue;
     t->Kill(complete);
     ++killed;
@@ -35,23 +30,18 @@ int TweenManager::KillTweensOf(const Object* target, bool complete) {
 
 int TweenManager::ActiveCount() const {
   auto live = [](const auto& t) { return !t->killed(); };
-  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live) +
-                          std::count_if(added_.begin(), added_.end(), live));
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), live));
 }
 
 void TweenManager::Update() {
   const double dt = world_.time().deltaTime;
-  updating_ = true;
+  // Tweens added by callbacks land past `n`: they first move in the next update.
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenCore* t = tweens_[i].get();
     if (!t->killed()) t->Advance(dt);
   }
-  updating_ = false;
   std::erase_if(tweens_, [](const auto& t) { return t->killed(); });
-  for (auto& t : added_)
-    if (!t->killed()) tweens_.push_back(std::move(t));
-  added_.clear();
 }
 
 }  // namespace tt

@@ -26,9 +26,7 @@ class TweenManager : public WorldService {
 
   World& world_;
   int hook_;
-  bool updating_ = false;
   std::vector<std::shared_ptr<TweenCore>> tweens_;
-  std::vector<std::shared_ptr<TweenCore>> added_;  // made during the update
 };
 
 }  // namespace tt

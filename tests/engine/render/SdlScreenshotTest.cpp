@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/SpriteFile.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "tests/support/Recorder.h"
+
+namespace tt {
+namespace {
+
+const std::string kFixtures = "tests/engine/render/fixtures/";
+
+// A 400 x 200 target seeing x in [-2, 2] and y in [-1, 1]: 100 px per unit, so the
+// 100 px fixture squares are one unit wide. Pixel x = (wx + 2) * 100, y = (1 - wy) * 100.
+struct Scene {
+  World world;
+  std::unique_ptr<SdlRenderer> backend = SdlRenderer::CreateOffscreen(400, 200);
+  RenderService& render = world.Get<RenderService>();
+
+  Scene() {
+    render.SetBackend(backend.get());
+    render.SetCameraSource([](const World&, int w, int h, std::vector<CameraView>& out) {
+      CameraView c;
+      c.orthographicSize = 1;
+      c.pixelWidth = w;
+      c.pixelHeight = h;
+      c.background = Color::FromRgba8(0, 0, 0);
+      out.push_back(c);
+    });
+  }
+  ~Scene() { render.SetBackend(nullptr); }
+
+  SpriteRenderer* Add(const std::string& art, Vec3 at, float scale = 1) {
+    Node* n = world.CreateNode(art);
+    n->SetPosition(at);
+    n->SetLocalScale({scale, scale, 1});
+    auto* r = n->AddComponent<SpriteRenderer>();
+    r->sprite = LoadSpriteFile(art.find('/') == std::string::npos ? kFixtures + art + ".svg" : art);
+    return r;
+  }
+};
+
+struct Probe {
+  const char* what;
+  int x, y;
+  uint8_t r, g, b;
+};
+
+void ExpectPixels(const PixelImage& image, const std::vector<Probe>& probes) {
+  for (const Probe& p : probes) {
+    Color c = image.At(p.x, p.y);
+    EXPECT_NEAR(c.r * 255, p.r, 3) << p.what << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(c.g * 255, p.g, 3) << p.what << " at " << p.x << "," << p.y;
+    EXPECT_NEAR(c.b * 255, p.b, 3) << p.what << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(SdlScreenshot, OverlappingSpritesInOrderPlaceAndMasks) {
+  ASSERT_TRUE(SdlRenderer::CreateOffscreen(1, 1)) << "the software renderer must work headless";
+  auto dir = std::filesystem::temp_directory_path() / "tt_sdl_screenshot_test";
+  std::filesystem::create_directories(dir);
+
+  // A PNG made by the back end itself: a 20 x 20 orange frame.
+  const std::string orangePng = (dir / "orange.png").string();
+  {
+    auto small = SdlRenderer::CreateOffscreen(20, 20);
+    small->BeginFrame(Color::FromRgba8(255, 128, 0));
+    small->EndFrame();
+    ASSERT_TRUE(small->SaveScreenshot(orangePng));
+  }
+
+  Scene s;
+  s.Add("red", {-1, 0, 0});                             // x 50..150, y 50..150
+  s.Add("blue", {-0.5f, 0.5f, -1});                     // nearer: over red at x 100..150
+  s.Add("green", {-1.5f, -0.5f, 5})->sortingOrder = 1;  // farther, but a higher order
+  s.Add("white", {-1.5f, 0.75f}, 0.3f)->color = {1, 0.5f, 0, 0.5f};  // x 35..65, y 10..40
+
+  Node* maskNode = s.world.CreateNode("mask");
+  maskNode->SetPosition({1, 0, 0});
+  maskNode->SetLocalScale({0.5f, 0.5f, 1});  // x 275..325, y 75..125
+  maskNode->AddComponent<SpriteMask>()->sprite = LoadSpriteFile(kFixtures + "white.svg");
+  s.Add("yellow", {1, 0, 0}, 1.5f)->maskInteraction = MaskInteraction::VisibleInsideMask;
+  s.Add("magenta", {1, 0.5f, -1}, 1.5f)->maskInteraction = MaskInteraction::VisibleOutsideMask;
+
+  s.Add("halves", {0, -0.6f, 0}, 0.6f)->flipX = true;  // x 170..230, y 130..190
+  s.Add("halves", {0, 0.6f, -3}, 0.6f)->node()->SetEulerAngles({0, 0, 90});  // y 10..70
+  s.Add(orangePng, {1.5f, 0.8f, -5});  // x 340..360, y 10..30
+
+  test::StepFrames(s.world, 1);
+  PixelImage image;
+  ASSERT_TRUE(s.backend->ReadPixels(image));
+  ASSERT_EQ(image.width, 400);
+  ASSERT_EQ(image.height, 200);
+  ExpectPixels(image, {
+      {"background", 390, 190, 0, 0, 0},
+      {"red alone", 75, 75, 255, 0, 0},
+      {"blue nearer than red", 125, 75, 0, 0, 255},
+      {"red edge", 140, 140, 255, 0, 0},
+      {"green sorts over red by order", 75, 125, 0, 255, 0},
+      {"tinted half-transparent white", 50, 25, 128, 64, 0},
+      {"yellow inside the mask", 300, 110, 255, 255, 0},
+      {"yellow clipped outside the mask", 235, 160, 0, 0, 0},
+      {"yellow clipped just outside the mask", 300, 130, 0, 0, 0},
+      {"magenta clipped inside the mask", 280, 80, 255, 255, 0},
+      {"magenta outside the mask", 260, 40, 255, 0, 255},
+      {"flipped: blue half on the left", 180, 160, 0, 0, 255},
+      {"flipped: red half on the right", 220, 160, 255, 0, 0},
+      {"turned a quarter left: blue half on top", 200, 25, 0, 0, 255},
+      {"turned a quarter left: red half below", 200, 55, 255, 0, 0},
+      {"png sprite", 350, 20, 255, 128, 0},
+  });
+
+  const std::string shot = (dir / "shot.png").string();
+  ASSERT_TRUE(s.backend->SaveScreenshot(shot));
+  auto info = ReadImageInfo(shot);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->width, 400);
+  EXPECT_EQ(info->height, 200);
+}
+
+TEST(SdlScreenshot, SvgIsRasterisedOncePerSizeBucket) {
+  Scene s;
+  SpriteRenderer* r = s.Add("red", {0, 0, 0});
+  test::StepFrames(s.world, 1);
+  const int base = s.backend->cachedTextureCount();
+  EXPECT_EQ(base, 1);
+  // 1.1 and 1.15 share a bucket; 2.0 needs a sharper one.
+  for (float scale : {1.1f, 1.15f, 1.1f}) {
+    r->node()->SetLocalScale({scale, scale, 1});
+    test::StepFrames(s.world, 1);
+  }
+  EXPECT_EQ(s.backend->cachedTextureCount(), base + 1);
+  r->node()->SetLocalScale({2, 2, 1});
+  test::StepFrames(s.world, 1);
+  EXPECT_EQ(s.backend->cachedTextureCount(), base + 2);
+  PixelImage image;
+  ASSERT_TRUE(s.backend->ReadPixels(image));
+  ExpectPixels(image, {{"scaled up twice", 105, 5, 255, 0, 0}, {"still background", 95, 5, 0, 0, 0}});
+}
+
+TEST(SdlScreenshot, MissingPictureIsLoggedOnceAndSkipped) {
+  Scene s;
+  SpriteRenderer* r = s.Add("red", {0, 0, 0});
+  r->sprite = CreateSprite(Texture::FromFile("/no/such.svg", Texture::Kind::Svg, 100, 100));
+  LogCapture log;
+  test::StepFrames(s.world, 3);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains("/no/such.svg", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace tt
