@@ -1,5 +1,9 @@
 #include "core/CommonUtil.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
 namespace tt {
 
 std::vector<Node*>& CommonUtil::FindChild(Node* parent, std::vector<Node*>& list) {
@@ -9,6 +13,27 @@ std::vector<Node*>& CommonUtil::FindChild(Node* parent, std::vector<Node*>& list
     FindChild(child.get(), list);
   }
   return list;
+}
+
+Vec2 CommonUtil::TouchPosition(int fingerID, bool WorldSpace, Camera* camera) {
+  World* w = World::Current();
+  if (!w) return {};
+  for (const Touch& t : w->Get<Input>().touches()) {
+    if (t.fingerId != fingerID) continue;
+    if (!WorldSpace) return t.position;
+    Camera* cam = camera ? camera : Camera::main();
+    return cam ? cam->ScreenToWorldPoint(t.position).xy() : Vec2{};
+  }
+  return {};
+}
+
+int CommonUtil::TouchState(int fingerID) {
+  World* w = World::Current();
+  if (!w) return 0;
+  int state = 0;
+  for (const Touch& t : w->Get<Input>().touches())
+    if (t.fingerId == fingerID) state = static_cast<int>(t.phase) + 1;
+  return state;
 }
 
 }  // namespace tt

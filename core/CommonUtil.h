@@ -19,6 +19,12 @@ class CommonUtil {
   /// without one.
   template <class T>
   static std::vector<T*>& FindChildAll(Node* parent, std::vector<T*>& list);
+  /// Screen position of the first current touch of `fingerID`, in world x and y through
+  /// `camera` (the main camera when none) if asked; (0, 0) when no touch has that id.
+  static Vec2 TouchPosition(int fingerID, bool WorldSpace = false, Camera* camera = nullptr);
+  /// 0 when no current touch has that id, else its phase plus one (1 Began ... 5
+  /// Canceled); the last matching touch counts.
+  static int TouchState(int fingerID);
 };
 
 template <class T>

@@ -185,6 +185,12 @@ void OrderContrl::Release() {
   if (Character) Character->GeneralFace();
 }
 
+std::function<void()> OrderContrl::PlaceAgain() {
+  return [self = Ref<OrderContrl>(this)] {
+    if (self) self->SetVessels(false);
+  };
+}
+
 bool OrderContrl::PanLimits(float& left, float& right) const {
   // Pending with the camera work: the `Left` and `Right` limits of `moveCamera`.
   (void)left;
@@ -202,7 +208,7 @@ bool OrderContrl::OutWorldBound() {
   if (ui) {
     float edge = ui->ViewportToWorldPoint({0, 0, 0}).y;
     if (bottom.y < edge) {
-      Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete([this] { SetVessels(false); });
+      Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete(PlaceAgain());
       return true;
     }
   }
@@ -212,12 +218,12 @@ bool OrderContrl::OutWorldBound() {
   Vec2 l = GetBoundsLeftPoint(b), r = GetBoundsRightPoint(b);
   if (l.x < left) {
     float edge = cam->ViewportToWorldPoint({0, 0, 0}).x;
-    Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete([this] { SetVessels(false); });
+    Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete(PlaceAgain());
     return true;
   }
   if (r.x > right) {
     float edge = cam->ViewportToWorldPoint({1, 1, 0}).x;
-    Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete([this] { SetVessels(false); });
+    Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete(PlaceAgain());
     return true;
   }
   return false;

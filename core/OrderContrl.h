@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -142,6 +143,8 @@ class OrderContrl : public ObjProperty {
   void ResetSortingOrder();
   Bounds BoxBounds() const;
   bool PanLimits(float& left, float& right) const;
+  /// Runs placement again when a move ends, if the object still exists.
+  std::function<void()> PlaceAgain();
   bool fingerLifted_ = false;
 };
 

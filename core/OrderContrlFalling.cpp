@@ -34,7 +34,9 @@ void OrderContrl::Falled(Vec3 vector) {
   float fromY = box ? box->bounds().center.y : at.y;
   FalledTween = Tweens::MoveY(node(), vector.y, FallDuration(fromY, vector.y))
                     .SetEase(Ease::OutBounce)
-                    .OnComplete([this] { BreakEggOnGround(); });
+                    .OnComplete([self = Ref<OrderContrl>(this)] {
+                      if (self) self->BreakEggOnGround();
+                    });
 }
 
 void OrderContrl::BreakEggOnGround() {
@@ -92,7 +94,7 @@ bool OrderContrl::OnCliff() {
     Vec3 target = Vec2::Distance(from, p1.xy()) < Vec2::Distance(from, p0.xy()) ? p1 : p0;
     KillDotween();
     float duration = Vec2::Distance(node()->position().xy(), target.xy()) / kCliffSlideSpeed;
-    Cliff = Tweens::Move(node(), target, duration).OnComplete([this] { SetVessels(false); });
+    Cliff = Tweens::Move(node(), target, duration).OnComplete(PlaceAgain());
     sliding = true;
     break;
   }

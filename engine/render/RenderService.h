@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/render/CameraView.h"
+#include "engine/render/CameraViews.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/World.h"
 
 namespace tt {
 
-/// Draws the world once a frame, in the Render phase: asks the camera source for this
-/// frame's cameras, collects every draw, orders them (DrawList.h) and feeds the back end.
+/// Draws the world once a frame, in the Render phase: asks the camera source (by default
+/// the world's Camera components) for this frame's cameras, collects every draw, orders them (DrawList.h) and feeds the back end.
 /// Without a back end it does nothing.
 class RenderService : public WorldService {
  public:
@@ -39,7 +40,7 @@ class RenderService : public WorldService {
   World& world_;
   int hook_;
   RenderBackend* backend_ = nullptr;
-  CameraSource cameraSource_;
+  CameraSource cameraSource_ = CollectCameraViews;
   std::vector<CameraView> cameras_;
   DrawFrame frame_;
   int lastDrawCount_ = 0;

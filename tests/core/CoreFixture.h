@@ -74,6 +74,7 @@ struct Town {
     Node* parent = nullptr;  ///< the location root when null
     bool draggable = true;
     bool area2D = false;     ///< a 2D box collider of the same size (vessels, cliffs)
+    bool box3D = true;       ///< vessels have none, so rays reach what they hold
   };
 
   /// A placeable object whose box collider has `size`; fields set in `setup` are in place
@@ -86,7 +87,7 @@ struct Town {
       Node* n = w.CreateNode(s.name, s.parent ? s.parent : home);
       n->SetPosition(s.at);
       n->AddComponent<SpriteRenderer>()->sprite = BlankSprite(s.size.x, s.size.y);
-      n->AddComponent<BoxCollider>()->size = {s.size.x, s.size.y, 0.2f};
+      if (s.box3D) n->AddComponent<BoxCollider>()->size = {s.size.x, s.size.y, 0.2f};
       if (s.area2D) n->AddComponent<BoxCollider2D>()->size = s.size;
       if (s.draggable) n->AddComponent<ModelDrag>();
       o = n->AddComponent<OrderContrl>();
@@ -115,7 +116,7 @@ struct Town {
   /// A container of kind T with its area as both its box and its 2D collider.
   template <class T>
   T* Vessel(const char* name, Vec3 at, Vec2 size, Node* parent = nullptr) {
-    OrderContrl* o = Thing({name, ObjType::container, at, size, parent, false, true});
+    OrderContrl* o = Thing({name, ObjType::container, at, size, parent, false, true, false});
     T* c;
     {
       World::BuildScope scope(w);
