@@ -5,7 +5,7 @@
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
-#include "core/character.h"
+#include "characters/character.h"
 #include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -164,8 +164,7 @@ void OrderContrl::Update() {
       Wz->color = Color::white();
     }
   }
-  // Pending with the characters work: the hen's laying and egg animations ("dj_2", "hd")
-  // chained through ArmatureUtil.DragonPlayFinish.
+  StepLayingAnimations();
 }
 
 void OrderContrl::Release() {
