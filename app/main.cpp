@@ -1,13 +1,15 @@
 #include <cstdio>
+#include <string>
 
-#include "engine/base/Log.h"
-#include "engine/scene/World.h"
+#include "app/Options.h"
+#include "app/Runner.h"
 
-// Placeholder entry point until the window and the content exist.
 int main(int argc, char** argv) {
-  tt::World world;
-  tt::Node* n = world.CreateNode("town");
-  for (int i = 0; i < 60; ++i) world.Step(1.0 / 60.0);
-  tt::Log::Info("stepped ", world.time().frameCount, " frames of \"", n->name(), "\"");
-  return 0;
+  std::string error;
+  auto options = tt::app::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "toytown: %s\n\n%s", error.c_str(), tt::app::UsageText());
+    return 2;
+  }
+  return tt::app::Run(*options);
 }

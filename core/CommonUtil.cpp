@@ -1,6 +1,7 @@
 #include "core/CommonUtil.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
@@ -25,6 +26,11 @@ Vec2 CommonUtil::TouchPosition(int fingerID, bool WorldSpace, Camera* camera) {
     return cam ? cam->ScreenToWorldPoint(t.position).xy() : Vec2{};
   }
   return {};
+}
+
+bool CommonUtil::IsChinese() {
+  Device* device = Device::Current();
+  return device && device->IsChinese();
 }
 
 int CommonUtil::TouchState(int fingerID) {

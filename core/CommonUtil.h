@@ -25,6 +25,8 @@ class CommonUtil {
   /// 0 when no current touch has that id, else its phase plus one (1 Began ... 5
   /// Canceled); the last matching touch counts.
   static int TouchState(int fingerID);
+  /// The device's system language is Chinese (simplified or traditional).
+  static bool IsChinese();
 };
 
 template <class T>

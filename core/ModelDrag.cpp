@@ -57,38 +57,42 @@ void ModelDrag::Release(const Touch& t, Vec2 world) {
   FingerID = TouchID = kFreeFinger;
 }
 
+void ModelDrag::Claim(const Touch& t, Vec2 world) {
+  if (dimensionality == Dimensionality::_3D) {
+    FingerClickPos = t.position;
+    TouchPOS = world;
+    FingerID = TouchID = t.fingerId;
+    BeginEvent.Invoke();
+    isClick = true;
+  } else {
+    isClick = true;
+    TouchPOS = world;
+    FingerID = TouchID = t.fingerId;
+    FingerClickPos = t.position;
+    Log::Debug("点击了", node()->name());
+    BeginEvent.Invoke();
+  }
+}
+
 void ModelDrag::Update() {
   if (dimensionality == Dimensionality::_3D && !coll3D) LookUpColliders();
   Camera* cam = Camera::main();
   if (!cam) return;
   const auto& input = world()->Get<Input>();
-  for (int i = 0; i < input.touchCount(); ++i) {
-    const Touch& t = input.GetTouch(i);
-    Vec2 worldPoint = cam->ScreenToWorldPoint(t.position).xy();
+  for (const Touch& t : input.touches()) {
     bool mine = FingerID >= 0 && t.fingerId == FingerID;
-    if (t.phase == TouchPhase::Began && t.fingerId >= 0 && TouchID < 0 &&
-        HitsThisNode(t.position) && SetTouchID(t.fingerId)) {
-      if (dimensionality == Dimensionality::_3D) {
-        FingerClickPos = t.position;
-        TouchPOS = worldPoint;
-        FingerID = TouchID = t.fingerId;
-        BeginEvent.Invoke();
-        isClick = true;
-      } else {
-        isClick = true;
-        TouchPOS = worldPoint;
-        FingerID = TouchID = t.fingerId;
-        FingerClickPos = t.position;
-        Log::Debug("点击了", node()->name());
-        BeginEvent.Invoke();
-      }
-    } else if (t.phase == TouchPhase::Stationary && mine) {
+    if (!mine && t.phase != TouchPhase::Began) continue;
+    Vec2 worldPoint = cam->ScreenToWorldPoint(t.position).xy();
+    if (t.phase == TouchPhase::Began) {
+      if (t.fingerId >= 0 && TouchID < 0 && HitsThisNode(t.position) && SetTouchID(t.fingerId))
+        Claim(t, worldPoint);
+    } else if (t.phase == TouchPhase::Stationary) {
       TouchPOS = worldPoint;
-    } else if (t.phase == TouchPhase::Moved && mine) {
+    } else if (t.phase == TouchPhase::Moved) {
       haveClick = true;
       TouchPOS = worldPoint;
       DragEvent.Invoke();
-    } else if ((t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) && mine) {
+    } else {
       Release(t, worldPoint);
     }
   }

@@ -44,6 +44,8 @@ class ModelDrag : public TouchFrame {
  private:
   void LookUpColliders();
   bool HitsThisNode(Vec2 screen) const;
+  void Claim(const Touch& t, Vec2 world);
+  /// Ended or cancelled: a cancelled finger lets go too, but is never a click.
   void Release(const Touch& t, Vec2 world);
 };
 

@@ -9,9 +9,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -96,7 +100,7 @@ void OrderContrl::Awake() {
   Character = GetComponent<character>();
   StartPos = node()->position();
   EatFx = world()->Find("eat");
-  // Pending with the content work: without an "eat" node, one made from the asset "eat".
+  if (!EatFx) MakeEatFx();
   if (_type != ObjType::human) GetGround();
   // Pending with the scene switcher: GetGround again on each location load.
 }
@@ -108,6 +112,17 @@ void OrderContrl::Start() {
     drag->BeginEvent.AddListener(this, [this] { OnLift(); });
     drag->OverEvent.AddListener(this, [this] { OnDropSprite(); });
   }
+}
+
+void OrderContrl::MakeEatFx() {
+  AssetDatabase* assets = AssetDatabase::Current();
+  auto prefab = assets ? assets->Load<Prefab>("eat") : nullptr;
+  if (!prefab) return;
+  Node* fx = Instantiate(*prefab);
+  if (!fx) return;
+  fx->SetName("eat");
+  EatFx = fx;
+  system = fx->GetComponent<ParticleSystem>();
 }
 
 void OrderContrl::OnLift() {

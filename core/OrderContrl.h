@@ -150,6 +150,8 @@ class OrderContrl : public ObjProperty {
   void Release();
   void FallToGround(float groundHeight, bool keepLastParent);
   void BreakEggOnGround();
+  /// The shared sparkle, made from the asset "eat" when the scene has none.
+  void MakeEatFx();
   void SetLayerWithParts(int layer);
   void ResetSortingOrder();
   Bounds BoxBounds() const;

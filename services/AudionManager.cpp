@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/content/AssetDatabase.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -34,8 +35,9 @@ void AudionManager::AddSound(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudionManager::AddSound(const std::string& clip_Path) {
-  // Pending with the content work: resource paths resolved through the asset database.
-  AddSound(AudioClip::Load(clip_Path, clip_Path));
+  AssetDatabase* assets = AssetDatabase::Current();
+  if (!assets) Log::Error("no asset database to load ", clip_Path, " from");
+  AddSound(assets ? assets->Load<AudioClip>(clip_Path) : nullptr);
 }
 
 AudioSource* AudionManager::Source(int index, bool logMissing) const {

@@ -1,19 +1,28 @@
 #include "services/MyAnalytics.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 
 namespace tt {
 
 void MyAnalytics::Configure(AnalyticsSettings settings) { settings_ = std::move(settings); }
 
+AnalyticsSettings MyAnalytics::FromPlatform() {
+  AnalyticsSettings s;
+  if (Settings* settings = Settings::Current()) s.apiKey = settings->Get("analytics_key");
+  if (Prefs* prefs = Prefs::Current()) s.folder = prefs->file().parent_path();
+  return s;
+}
+
 void MyAnalytics::Start() {
   world()->DontDestroyOnLoad(node());
   World* w = world();
-  first_ = std::make_unique<KeyedAnalyticsService>(settings_.folder,
-                                                   [w] { return w->time().time; });
-  first_->Start(settings_.apiKey);
-  second_ = std::make_unique<CheckedAnalyticsService>(settings_.folder);
+  AnalyticsSettings s = settings_ ? *settings_ : FromPlatform();
+  first_ = std::make_unique<KeyedAnalyticsService>(s.folder, [w] { return w->time().time; });
+  first_->Start(s.apiKey);
+  second_ = std::make_unique<CheckedAnalyticsService>(s.folder);
   second_->CheckDependenciesAsync([](int status) {
     if (status == CheckedAnalyticsService::Available)
       isSecondServiceInit.store(true);

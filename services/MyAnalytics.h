@@ -2,6 +2,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -21,7 +22,8 @@ struct AnalyticsSettings {
 /// services start on its first frame and stop when it is destroyed.
 class MyAnalytics : public Component {
  public:
-  /// Must be given before the component's first frame.
+  /// Given before the component's first frame; otherwise its first frame takes the
+  /// "analytics_key" setting and the per-user data folder of the prefs.
   static void Configure(AnalyticsSettings settings);
 
   /// A plain event: to the first service, and to the second once it is ready.
@@ -39,7 +41,8 @@ class MyAnalytics : public Component {
   void OnDestroy() override;
 
  private:
-  static inline AnalyticsSettings settings_;
+  static AnalyticsSettings FromPlatform();
+  static inline std::optional<AnalyticsSettings> settings_;
   static inline std::unique_ptr<KeyedAnalyticsService> first_;
   static inline std::unique_ptr<CheckedAnalyticsService> second_;
 };

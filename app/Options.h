@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace tt::app {
+
+/// The command line of `toytown`.
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  bool validate = false;
+  bool help = false;
+  int frames = -1;  ///< -1: until the window closes (a headless run picks its own length)
+  std::string screenshot;
+  std::string screenshotDir;
+  std::string script;
+  std::string dump;
+  std::string lang;  ///< "zh", "en" or empty for the system's
+  std::string scene;
+  std::string contentRoot = "content";
+};
+
+/// Null with `error` set when the line is not understood.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace tt::app

@@ -1,0 +1,168 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/DemoWorld.h"
+#include "app/InputFeed.h"
+#include "app/ScriptPlayer.h"
+#include "app/Validate.h"
+#include "app/WorldDump.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/CameraViews.h"
+#include "engine/render/RenderService.h"
+#include "engine/scene/World.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextRasterizer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiService.h"
+
+namespace tt::app {
+namespace {
+
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+constexpr double kFixedFrame = 1.0 / 60;
+/// A plain run without a display tours this long, writing a screenshot a second.
+constexpr int kTourFrames = 600;
+constexpr int kHeadlessFrames = 120;
+
+/// Everything one run holds, torn down in the right order (the world before the back ends
+/// it points at).
+struct Session {
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<SdlRenderer> offscreen;
+  std::unique_ptr<SdlTextRasterizer> text;
+  std::unique_ptr<World> world;
+  RenderBackend* backend = nullptr;
+
+  ~Session() {
+    if (world) world->Get<RenderService>().SetBackend(nullptr);
+    world.reset();
+  }
+};
+
+bool Screenshot(RenderBackend& backend, const std::string& path) {
+  std::error_code ec;
+  auto dir = std::filesystem::path(path).parent_path();
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  if (!backend.SaveScreenshot(path)) {
+    Log::Error("Cannot write the screenshot ", path);
+    return false;
+  }
+  return true;
+}
+
+void InstallAudio(World& world) {
+  std::string error;
+  auto device = SdlAudioBackend::Open(&error);
+  if (!device) {
+    Log::Warning("No audio device (", error, "): playing without sound");
+    return;
+  }
+  world.Get<AudioSystem>().SetBackend(std::move(device));
+}
+
+}  // namespace
+
+int Run(const Options& o) {
+  if (o.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (o.validate) return RunValidation(o);
+
+  std::optional<std::vector<ScriptStep>> script;
+  if (!o.script.empty()) {
+    std::string error;
+    script = LoadScript(o.script, error);
+    if (!script) {
+      Log::Error("Script: ", error);
+      return 2;
+    }
+  }
+
+  Session s;
+  Options run = o;
+  if (!run.headless) {
+    if (SdlVideo::Start())
+      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen);
+    if (!s.window) {
+      run.headless = true;
+      if (run.screenshotDir.empty()) run.screenshotDir = "tour";
+      if (run.frames < 0) run.frames = kTourFrames;
+      Log::Warning("No display: running the headless tour, screenshots in ", run.screenshotDir);
+    }
+  }
+  if (run.headless) {
+    if (!SdlVideo::StartHeadless()) return 1;
+    s.offscreen = SdlRenderer::CreateOffscreen(kWindowWidth, kWindowHeight);
+    if (!s.offscreen) return 1;
+    s.backend = s.offscreen.get();
+  } else {
+    s.backend = &s.window->renderer();
+  }
+
+  s.world = std::make_unique<World>();
+  World& world = *s.world;
+  world.MakeCurrent();
+  world.Get<Screen>().SetSize(s.backend->width(), s.backend->height());
+  world.Get<UiService>();
+  world.Get<EventSystem>();
+  RenderService& render = world.Get<RenderService>();
+  render.SetBackend(s.backend);
+  render.SetCameraSource([](const World& w, int width, int height, std::vector<CameraView>& out) {
+    CollectCameraViews(w, width, height, out);
+    out.push_back(OverlayCameraView(width, height));
+  });
+  s.text = SdlTextRasterizer::Create();
+  world.Get<UiService>().SetTextRasterizer(s.text.get());
+  if (!run.headless) InstallAudio(world);
+
+  if (!run.scene.empty() && run.scene != "demo")
+    Log::Warning("Scene '", run.scene, "': scenes from content are not in this build; showing the demo");
+  BuildDemoWorld(world, run.contentRoot, run.lang);
+
+  std::optional<ScriptPlayer> player;
+  if (script) player.emplace(world, std::move(*script));
+  int frames = run.frames;
+  if (frames < 0 && run.headless) frames = player ? player->lastFrame() + 2 : kHeadlessFrames;
+
+  int exitCode = 0;
+  auto last = std::chrono::steady_clock::now();
+  std::vector<InputEvent> events;
+  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
+    double dt = kFixedFrame;
+    if (s.window) {
+      events.clear();
+      bool open = s.window->Pump(events);
+      for (const InputEvent& e : events) FeedInput(world, e);
+      if (!open) break;
+      auto now = std::chrono::steady_clock::now();
+      dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+      last = now;
+    }
+    if (player) player->BeforeFrame(frame);
+    world.Step(dt);
+    if (player)
+      for (const std::string& file : player->ScreenshotsAfter(frame))
+        if (!Screenshot(*s.backend, file)) exitCode = 1;
+    if (!run.screenshotDir.empty() && frame % 60 == 59) {
+      char name[32];
+      std::snprintf(name, sizeof name, "frame_%05d.png", frame + 1);
+      if (!Screenshot(*s.backend, (std::filesystem::path(run.screenshotDir) / name).string()))
+        exitCode = 1;
+    }
+  }
+  if (!run.screenshot.empty() && !Screenshot(*s.backend, run.screenshot)) exitCode = 1;
+  if (!run.dump.empty() && !WriteWorldDump(world, run.dump)) exitCode = 1;
+  return exitCode;
+}
+
+}  // namespace tt::app

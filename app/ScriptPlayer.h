@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace tt {
+class World;
+}
+
+namespace tt::app {
+
+/// Feeds a script's touches to the world's Input before each frame. World points and
+/// node positions are turned into screen points through the main camera when their
+/// frame comes, so they follow a camera that has moved.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(World& world, std::vector<ScriptStep> steps);
+
+  /// Feeds what the script does before frame `frame` (frames count from 0).
+  void BeforeFrame(int frame);
+  /// Screenshot files the script asks for after frame `frame` is drawn.
+  std::vector<std::string> ScreenshotsAfter(int frame) const;
+  /// The frame of the script's last action.
+  int lastFrame() const;
+
+ private:
+  struct Touch {
+    int frame;
+    ScriptStep::Kind kind;
+    int finger;
+    Vec2 screen;
+  };
+  void Feed(ScriptStep::Kind kind, int finger, Vec2 screen);
+  void StartDrag(const ScriptStep& s);
+  Vec2 ToScreen(Vec2 point, bool world) const;
+
+  World& world_;
+  std::vector<ScriptStep> steps_;
+  std::vector<Touch> dragTouches_;
+};
+
+}  // namespace tt::app

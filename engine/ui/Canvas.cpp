@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/UiService.h"
+
+namespace tt {
+
+void Canvas::Awake() {
+  node()->AddRect();
+  world()->Get<UiService>();
+}
+
+float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 ||
+      screenHeight <= 0)
+    return 1;
+  float w = std::log2(screenWidth / referenceResolution.x);
+  float h = std::log2(screenHeight / referenceResolution.y);
+  return std::exp2(w + (h - w) * matchWidthOrHeight);
+}
+
+bool Canvas::isOverlay() const {
+  return renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera;
+}
+
+void Canvas::Place(int screenWidth, int screenHeight) {
+  scaleFactor_ = ScaleFactorFor(screenWidth, screenHeight);
+  RectData& rect = node()->AddRect();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+  rect.anchoredPosition = {};
+  rect.sizeDelta = {screenWidth / scaleFactor_, screenHeight / scaleFactor_};
+  node()->SetRotation({});
+  if (isOverlay()) {
+    PlaceAt({kOverlayOriginX + screenWidth * 0.5f, screenHeight * 0.5f, 0}, scaleFactor_);
+  } else {
+    const Camera& cam = *worldCamera;
+    Vec3 centre = cam.ScreenToWorldPoint({screenWidth * 0.5f, screenHeight * 0.5f, planeDistance});
+    float unitsPerPixel = 2 * cam.orthographicSize / screenHeight;
+    PlaceAt(centre, scaleFactor_ * unitsPerPixel);
+  }
+}
+
+void Canvas::PlaceAt(Vec3 worldPosition, float worldScale) {
+  node()->SetPosition(worldPosition);
+  Vec3 parentScale = node()->parent() ? node()->parent()->lossyScale() : Vec3::one();
+  auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+  node()->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), 1});
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
+  if (isOverlay()) return {kOverlayOriginX + screen.x, screen.y, 0};
+  return worldCamera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+}
+
+}  // namespace tt

@@ -1,0 +1,30 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tt {
+
+void Graphic::Awake() { node()->AddRect(); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+DrawItem Graphic::RectItem() const {
+  DrawItem item;
+  const Node& n = *node();
+  Vec3 scale = n.lossyScale();
+  item.size = Vec2::Scale(RectTransform::Size(n), {scale.x, scale.y});
+  item.pivot = n.rect() ? n.rect()->pivot : Vec2{0.5f, 0.5f};
+  item.position = n.position();
+  item.rotation = n.eulerAngles().z;
+  item.color = color;
+  if (const Canvas* c = canvas()) {
+    item.sortingLayer = SortingLayers::ValueOf(c->sortingLayer);
+    item.sortingOrder = c->sortingOrder;
+  }
+  return item;
+}
+
+}  // namespace tt

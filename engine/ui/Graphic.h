@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/base/Color.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Component.h"
+
+namespace tt {
+
+class Canvas;
+
+/// A UI element that draws into its node's rectangle and can be hit by the pointer.
+/// Draws in scene order within its canvas, with the canvas's sorting layer and order.
+class Graphic : public Component, public Drawable {
+ public:
+  Color color;
+  bool raycastTarget = true;
+
+  /// The nearest canvas at or above the node; null outside any canvas.
+  Canvas* canvas() const;
+
+ protected:
+  void Awake() override;
+  /// A quad covering the node's rectangle with this graphic's colour and canvas order;
+  /// the caller fills in the picture.
+  DrawItem RectItem() const;
+};
+
+}  // namespace tt

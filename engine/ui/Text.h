@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace tt {
+
+class Texture;
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+/// A string drawn in the node's rectangle with the UI service's text rasterizer, wrapped
+/// at the rectangle's width and placed by `alignment`. Without a rasterizer nothing is
+/// drawn (the missing font was logged when the rasterizer was made).
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+
+  void CollectDraws(DrawSink& sink) const override;
+
+ private:
+  struct Cache {
+    std::string text;
+    int pixelSize = 0;
+    int wrap = 0;
+    std::shared_ptr<Texture> texture;
+  };
+  mutable Cache cache_;
+};
+
+}  // namespace tt

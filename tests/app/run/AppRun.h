@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace tt::test {
+
+struct AppResult {
+  int exitCode = -1;
+  std::string output;  ///< standard output and error together
+};
+
+/// Runs the built toytown binary (next to the tests folder of the build) with the
+/// arguments, headless, from the source folder.
+AppResult RunToytown(const std::string& args);
+
+/// A fresh scratch folder for one test process.
+std::filesystem::path ScratchDir(const std::string& name);
+
+}  // namespace tt::test

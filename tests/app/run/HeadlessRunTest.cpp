@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/render/SpriteFile.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "tests/app/run/AppRun.h"
+
+namespace tt {
+namespace {
+
+/// The PNG's pixels, read back through the SDL renderer.
+PixelImage ReadPng(const std::filesystem::path& file) {
+  PixelImage img;
+  auto info = ReadImageInfo(file.string());
+  if (!info) return img;
+  auto tex = Texture::FromFile(file.string(), Texture::Kind::Png, info->width, info->height);
+  auto r = SdlRenderer::CreateOffscreen(info->width, info->height);
+  if (!r) return img;
+  r->BeginFrame(Color::black());
+  SpriteDraw d;
+  d.texture = tex.get();
+  d.source = d.dest = {0, 0, static_cast<float>(info->width), static_cast<float>(info->height)};
+  r->DrawSprite(d);
+  r->EndFrame();
+  r->ReadPixels(img);
+  return img;
+}
+
+bool Near(Color c, int r, int g, int b) {
+  auto close = [](float v, int want) { return std::abs(v * 255 - want) <= 6; };
+  return close(c.r, r) && close(c.g, g) && close(c.b, b);
+}
+
+/// Whether some pixel in the box is near the colour.
+bool AnyNear(const PixelImage& img, int x0, int y0, int x1, int y1, int r, int g, int b) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (Near(img.At(x, y), r, g, b)) return true;
+  return false;
+}
+
+nlohmann::json NodeAt(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& n : dump["nodes"])
+    if (n["path"] == path) return n;
+  return {};
+}
+
+// The demo on the 1280 x 720 headless screen: 66.7 pixels per world unit, the camera at
+// the origin; overlay texts scaled by 2/3 from the 1920 x 1080 reference.
+TEST(HeadlessRun, DemoScreenshotShowsDepthOrderAndBothTexts) {
+  auto dir = test::ScratchDir("headless_shot");
+  auto shot = dir / "demo.png";
+  auto r = test::RunToytown("--headless --frames 3 --screenshot " + shot.string() + " --lang en");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  PixelImage img = ReadPng(shot);
+  ASSERT_EQ(img.width, 1280);
+  ASSERT_EQ(img.height, 720);
+
+  EXPECT_TRUE(Near(img.At(640, 420), 0x8f, 0xd3, 0xf4));  // sky
+  EXPECT_TRUE(Near(img.At(100, 560), 0x6c, 0xbf, 0x4b));  // grass below the sky's horizon
+  // Green (z 2) over red (z 3) where they overlap; blue (z 1) over green.
+  EXPECT_TRUE(Near(img.At(247, 293), 0x2e, 0x9e, 0x44));
+  EXPECT_TRUE(Near(img.At(340, 367), 0x2f, 0x5f, 0xd0));
+  // The ball, its white stripe.
+  EXPECT_TRUE(Near(img.At(840, 500), 0xf2, 0x8c, 0x28));
+  EXPECT_TRUE(Near(img.At(840, 526), 0xff, 0xff, 0xff));
+  // The Chinese text in red left of centre, the English in blue right of it.
+  EXPECT_TRUE(AnyNear(img, 340, 85, 540, 130, 200, 40, 60));
+  EXPECT_TRUE(AnyNear(img, 740, 85, 940, 130, 30, 60, 160));
+  EXPECT_FALSE(AnyNear(img, 740, 85, 940, 130, 200, 40, 60));
+}
+
+TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
+  auto dir = test::ScratchDir("headless_drag");
+  auto script = dir / "play.txt";
+  std::ofstream(script) << "at 2 drag ball shapes/blue 20\n"
+                           "# a finger swipes the tray to the left\n"
+                           "at 30 down 1 900 60\n"
+                           "at 31 move 1 800 60\n"
+                           "at 32 move 1 700 60\n"
+                           "at 33 move 1 600 60\n"
+                           "at 34 up 1 600 60\n"
+                           "at 34 screenshot " << (dir / "mid.png").string() << "\n";
+  auto dumpFile = dir / "dump.json";
+  auto r = test::RunToytown("--headless --script " + script.string() + " --dump " + dumpFile.string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
+  nlohmann::json dump = nlohmann::json::parse(std::ifstream(dumpFile));
+
+  auto ball = NodeAt(dump, "ball");
+  ASSERT_FALSE(ball.is_null());
+  EXPECT_NEAR(ball["position"][0].get<float>(), -4.4f, 0.05f);
+  EXPECT_NEAR(ball["position"][1].get<float>(), -0.2f, 0.05f);
+  EXPECT_EQ(ball["sprite"], "ball");
+
+  // 300 screen pixels are 450 reference units; inertia may have carried it further.
+  auto grid = NodeAt(dump, "Canvas/Scroll View/Grid");
+  ASSERT_FALSE(grid.is_null());
+  EXPECT_LT(grid["rect"]["anchoredPosition"][0].get<float>(), -440);
+}
+
+}  // namespace
+}  // namespace tt

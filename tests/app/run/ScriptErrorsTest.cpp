@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/app/run/AppRun.h"
+
+namespace tt {
+namespace {
+
+struct BadScript {
+  const char* line;  // the third line of the script
+  const char* says;  // part of the message
+};
+
+const BadScript kBad[] = {
+    {"press 0 10 10", "'at <frame> <command>"},
+    {"at ten down 0 10 10", "frame must be a whole number"},
+    {"at -3 down 0 10 10", "frame must be a whole number"},
+    {"at 4 jump 0 10 10", "unknown command 'jump'"},
+    {"at 4 down 0 10", "down takes <finger>"},
+    {"at 4 move x 10 10", "finger must be a whole number"},
+    {"at 4 up 0 10 ten", "point must be two numbers"},
+    {"at 4 down 0 planet 1 2", "down takes <finger> [world] <x> <y>"},
+    {"at 4 screenshot", "screenshot takes one file"},
+    {"at 4 drag ball", "drag takes"},
+    {"at 4 drag ball sky 0", "drag's frames"},
+    {"at 4 key space down", "unknown key 'space'"},
+    {"at 4", "'at <frame> <command>"},
+};
+
+void PrintTo(const BadScript& b, std::ostream* os) { *os << '"' << b.line << '"'; }
+
+class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptErrors, NameTheLineAndFail) {
+  auto dir = test::ScratchDir("script_errors");
+  auto file = dir / "bad.txt";
+  std::ofstream(file) << "# a comment, then a good line\nat 1 down 0 10 10\n"
+                      << GetParam().line << "\nat 9 up 0 10 10\n";
+  auto r = test::RunToytown("--headless --script " + file.string());
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_NE(r.output.find("bad.txt: line 3: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(GetParam().says), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrors, ::testing::ValuesIn(kBad));
+
+TEST(ScriptErrorsOther, AMissingScriptOrABadOptionFails) {
+  auto r = test::RunToytown("--headless --script /nonexistent/script.txt");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("cannot read the script /nonexistent/script.txt"), std::string::npos);
+  r = test::RunToytown("--frames many");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("--frames needs a whole number"), std::string::npos);
+  r = test::RunToytown("--lang fr");
+  EXPECT_EQ(r.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace tt

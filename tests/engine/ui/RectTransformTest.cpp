@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiService.h"
+
+namespace tt {
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  RectData rect;
+  Vec2 localPosition;  // of the pivot in the parent's space
+  Rect localRect;      // around the pivot
+};
+
+// The parent is 200 x 100 with its pivot at its centre: it spans (-100, -50) to (100, 50).
+const LayoutCase kCases[] = {
+    {"point anchors at the centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 5}, {50, 20}},
+     {10, 5}, {-25, -10, 50, 20}},
+    {"bottom-left anchor and pivot", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {30, 40}},
+     {-100, -50}, {0, 0, 30, 40}},
+    {"top-right anchor and pivot, inset", {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {30, 40}},
+     {95, 45}, {-30, -40, 30, 40}},
+    {"stretched both ways with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}},
+     {0, 0}, {-90, -45, 180, 90}},
+    {"stretched across the bottom, pivot at its bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 20}},
+     {0, -42}, {-100, 0, 200, 20}},
+    {"stretched down the left side, pivot top-left", {{0, 0}, {0, 1}, {0, 1}, {4, 0}, {16, 0}},
+     {-96, 50}, {0, -100, 16, 100}},
+};
+
+class RectLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(RectLayout, PlacesTheRectangleInItsParent) {
+  const LayoutCase& c = GetParam();
+  World world;
+  Node* parent = world.CreateNode("parent");
+  parent->AddRect().sizeDelta = {200, 100};
+  Node* child = world.CreateNode("child", parent);
+  child->AddRect() = c.rect;
+  world.Get<UiService>().Layout();
+
+  Vec3 at = child->localPosition();
+  EXPECT_NEAR(at.x, c.localPosition.x, 1e-4) << c.name;
+  EXPECT_NEAR(at.y, c.localPosition.y, 1e-4) << c.name;
+  Rect r = RectTransform::LocalRect(*child);
+  EXPECT_NEAR(r.x, c.localRect.x, 1e-4) << c.name;
+  EXPECT_NEAR(r.y, c.localRect.y, 1e-4) << c.name;
+  EXPECT_NEAR(r.width, c.localRect.width, 1e-4) << c.name;
+  EXPECT_NEAR(r.height, c.localRect.height, 1e-4) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RectLayout, ::testing::ValuesIn(kCases));
+
+TEST(RectLayoutSync, LastChangeWinsBetweenAnchoredAndLocalPosition) {
+  World world;
+  Node* parent = world.CreateNode("parent");
+  parent->AddRect().sizeDelta = {200, 100};
+  Node* child = world.CreateNode("child", parent);
+  RectData& r = child->AddRect();
+  r.anchorMin = r.anchorMax = {0, 0};
+  r.anchoredPosition = {10, 10};
+  UiService& ui = world.Get<UiService>();
+  ui.Layout();
+  EXPECT_EQ(Vec2(child->localPosition()), Vec2(-90, -40));
+
+  // Something moving the node (a tween) carries the anchored position along.
+  child->SetLocalPosition({-50, -40, 0});
+  ui.Layout();
+  EXPECT_EQ(r.anchoredPosition, Vec2(50, 10));
+  EXPECT_EQ(Vec2(child->localPosition()), Vec2(-50, -40));
+
+  // Setting the anchored position moves the node.
+  r.anchoredPosition = {0, 0};
+  ui.Layout();
+  EXPECT_EQ(Vec2(child->localPosition()), Vec2(-100, -50));
+
+  // The parent growing keeps the child at its anchor.
+  parent->rect()->sizeDelta = {400, 100};
+  ui.Layout();
+  EXPECT_EQ(Vec2(child->localPosition()), Vec2(-200, -50));
+  EXPECT_EQ(r.anchoredPosition, Vec2(0, 0));
+}
+
+TEST(CanvasScaling, ScreenIsMeasuredInReferenceUnits) {
+  World world;
+  world.Get<Screen>().SetSize(1280, 720);
+  Node* canvasNode = world.CreateNode("Canvas");
+  auto* canvas = canvasNode->AddComponent<Canvas>();
+  Node* panel = world.CreateNode("panel", canvasNode);
+  RectData& r = panel->AddRect();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.sizeDelta = {0, 0};
+  world.Step(1.0 / 60);
+
+  EXPECT_NEAR(canvas->scaleFactor(), 1280.0 / 1920, 1e-5);
+  EXPECT_NEAR(RectTransform::Size(*canvasNode).x, 1920, 1e-2);
+  EXPECT_NEAR(RectTransform::Size(*canvasNode).y, 1080, 1e-2);
+  // A stretched panel covers the screen pixel for pixel in overlay space.
+  auto corners = RectTransform::WorldCorners(*panel);
+  EXPECT_NEAR(corners[0].x - Canvas::kOverlayOriginX, 0, 1e-2);
+  EXPECT_NEAR(corners[0].y, 0, 1e-2);
+  EXPECT_NEAR(corners[2].x - Canvas::kOverlayOriginX, 1280, 1e-2);
+  EXPECT_NEAR(corners[2].y, 720, 1e-2);
+
+  // A wider screen than the reference blends width and height matching.
+  EXPECT_NEAR(canvas->ScaleFactorFor(2560, 1080), std::sqrt(2560.0 / 1920), 1e-4);
+}
+
+}  // namespace
+}  // namespace tt
