@@ -10,8 +10,8 @@ namespace tt {
 struct Sprite;
 
 /// Where the wardrobe reads its assets: the clothing text asset by name and every sprite
-/// of a resource folder ("yifu/yi3"). The program points these at its asset database at
-/// start-up, tests at fixtures; unset, a read logs an error and finds nothing.
+/// of a resource folder ("yifu/yi3"). Unset, they come from the current asset database;
+/// tests point them at fixtures.
 struct WardrobeAssets {
   static inline std::function<std::optional<std::string>(const std::string& name)> text;
   static inline std::function<std::vector<std::shared_ptr<Sprite>>(const std::string& folder)>
