@@ -5,7 +5,8 @@
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
-#include "core/character.h"
+#include "characters/Cloth.h"
+#include "characters/character.h"
 #include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -40,8 +41,6 @@ void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
       .Field("OnlySeed", &OrderContrl::OnlySeed)
       .Field("CantComeIn", &OrderContrl::CantComeIn)
       .Field("sprites", &OrderContrl::sprites)
-      .Field("Template_jd1", &OrderContrl::Template_jd1)
-      .Field("Template_jd2", &OrderContrl::Template_jd2)
       .Method("Stain", &OrderContrl::Stain)
       .Method("SetVessels", &OrderContrl::SetVessels);
 }
@@ -97,7 +96,7 @@ void OrderContrl::Awake() {
   Init();
   ScreenMaxY();
   type = _type;
-  // Pending with the wardrobe work: `cloth` from the node named "Cloth".
+  if (Node* wardrobe = world()->Find("Cloth")) cloth = wardrobe->GetComponent<Cloth>();
   if (type != ObjType::model && type != ObjType::human) {
     Collider2d = GetComponent<Collider2D>();
     Sr = GetComponent<SpriteRenderer>();
@@ -197,8 +196,7 @@ void OrderContrl::Update() {
       Wz->color = Color::white();
     }
   }
-  // Pending with the characters work: the hen's laying and egg animations ("dj_2", "hd")
-  // chained through ArmatureUtil.DragonPlayFinish.
+  StepLayingAnimations();
 }
 
 void OrderContrl::Release() {

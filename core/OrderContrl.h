@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/NodeTemplate.h"
 #include "core/ObjProperty.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vec2.h"
@@ -22,7 +23,6 @@ class ParticleSystem;
 class SortingGroup;
 class SpriteRenderer;
 class character;
-struct Prefab;
 template <class T>
 class TypeBuilder;
 struct Sprite;
@@ -60,8 +60,8 @@ class OrderContrl : public ObjProperty {
   std::vector<std::shared_ptr<Sprite>> sprites;
   float WashStain_time = 0;
   Ref<Armature> MyUAC;
-  std::shared_ptr<Prefab> Template_jd1, Template_jd2;
-  Ref<AnimationState> state_dj1, state_dj2, sui;
+  NodeTemplate Template_jd1, Template_jd2;
+  std::shared_ptr<AnimationState> state_dj1, state_dj2, sui;
   int SetVesselsCount = 0;
   Ref<LinearEquation> linearEquation;
   /// World y of the top of the screen, computed once for the run.
@@ -112,6 +112,15 @@ class OrderContrl : public ObjProperty {
   bool TakeThing();
   bool BeEaten();
   void Stain();
+  Vec3 GetLeftHand() const;
+  Vec3 GetRightHand() const;
+  Vec3 GetHead() const;
+  void Layeggs();
+  void StepLayingAnimations();
+  bool Dressed(std::vector<Ref<OrderContrl>>& humanList);
+  static std::shared_ptr<Sprite> GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
+                                                const std::string& name);
+  bool ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex);
 
   // Sorting and bounds.
   static float ScreenMaxY();
@@ -154,6 +163,13 @@ class OrderContrl : public ObjProperty {
   /// Runs placement again when a move ends, if the object still exists.
   std::function<void()> PlaceAgain();
   bool fingerLifted_ = false;
+  // Holding, eating, eggs and dressing.
+  std::vector<Ref<OrderContrl>> HoldingCandidates() const;
+  void TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor);
+  void PutOnHead(OrderContrl& holder, Node* head, Vec3 target);
+  void PlayEatFxAt(Vec3 at);
+  void sd();
+  void DressLayers(Node* wearer);
 };
 
 }  // namespace tt

@@ -5,7 +5,7 @@
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/OrderContrl.h"
-#include "core/character.h"
+#include "characters/character.h"
 #include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"

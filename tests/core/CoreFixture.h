@@ -7,7 +7,7 @@
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
-#include "core/character.h"
+#include "characters/character.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
