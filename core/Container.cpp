@@ -50,8 +50,8 @@ void Container::ComeOut() {
 }
 
 bool Container::Announce(OrderContrl* orderContrl) const {
-  Log::Debug(orderContrl ? orderContrl->node()->name() : "null", "要进入", node()->name(), "这个容器",
-             NowCount);
+  Log::Debug(orderContrl ? orderContrl->node()->name() : "null", "要进入", node()->name(),
+             "这个容器", NowCount);
   if (orderContrl && MyselfOrder) return true;
   Log::Error("出现未知重大问题", node()->name(), " ",
              orderContrl ? orderContrl->node()->name() : "null", " ",

@@ -25,8 +25,7 @@ class Container : public Component {
   int NowCount = 0;
   bool IsInfinite = false;
   Ref<Collider2D> collider2d;
-  std::vector<ObjType> ComeIntypes{ObjType::food, ObjType::human, ObjType::other,
-                                   ObjType::clothes};
+  std::vector<ObjType> ComeIntypes{ObjType::food, ObjType::human, ObjType::other, ObjType::clothes};
   Ref<ParticleSystem> particle;
   Ref<OrderContrl> MyselfOrder;
   /// The object accepted last; kept after it leaves.

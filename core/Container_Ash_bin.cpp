@@ -1,8 +1,8 @@
 #include "core/Container_Ash_bin.h"
 
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"

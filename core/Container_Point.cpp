@@ -1,7 +1,7 @@
 #include "core/Container_Point.h"
 
-#include "core/OrderContrl.h"
 #include "characters/character.h"
+#include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"

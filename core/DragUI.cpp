@@ -1,7 +1,6 @@
 #include "core/DragUI.h"
 
 #include "engine/content/Reflection.h"
-
 #include "engine/scene/Node.h"
 
 namespace tt {
@@ -13,6 +12,8 @@ void DragUI::OnPointerDown(PointerEventData& data) {
   offsetPos = data.position - node()->position().xy();
 }
 
-void DragUI::OnDrag(PointerEventData& data) { node()->SetPosition(Vec3{data.position - offsetPos}); }
+void DragUI::OnDrag(PointerEventData& data) {
+  node()->SetPosition(Vec3{data.position - offsetPos});
+}
 
 }  // namespace tt

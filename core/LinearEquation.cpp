@@ -1,9 +1,9 @@
 #include "core/LinearEquation.h"
 
-#include "engine/content/Reflection.h"
-
 #include <cmath>
 #include <limits>
+
+#include "engine/content/Reflection.h"
 
 namespace tt {
 

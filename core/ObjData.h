@@ -20,8 +20,11 @@ struct ObjData {
 
   ObjData() = default;
   ObjData(Ref<Node> parent, Vec3 position, Vec3 euler, Vec3 localScale, bool isSleep)
-      : Parent(std::move(parent)), Position(position), eulerAngles(euler),
-        LacalScale(localScale), IsSleep(isSleep) {}
+      : Parent(std::move(parent)),
+        Position(position),
+        eulerAngles(euler),
+        LacalScale(localScale),
+        IsSleep(isSleep) {}
 };
 
 /// Where an object starts in one location, authored per slot name.

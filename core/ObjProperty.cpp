@@ -11,7 +11,9 @@ void StartParentData::Bind(TypeBuilder<StartParentData>& t) {
   t.Field("StartParent", &StartParentData::StartParent).Field("Sn", &StartParentData::Sn);
 }
 
-void ObjProperty::Bind(TypeBuilder<ObjProperty>& t) { t.Field("StartData", &ObjProperty::StartData); }
+void ObjProperty::Bind(TypeBuilder<ObjProperty>& t) {
+  t.Field("StartData", &ObjProperty::StartData);
+}
 
 void ObjProperty::destroy() {
   if (Collider2d) ColliderController::Remove(ColliderController::AreaList, Collider2d.get());
@@ -21,8 +23,8 @@ void ObjProperty::destroy() {
 void ObjProperty::Init() {
   for (const auto& start : StartData) {
     Vec3 at = start.StartParent ? start.StartParent->position() : Vec3{};
-    ObjDataDic.insert_or_assign(
-        start.Sn, ObjData(start.StartParent, at, node()->eulerAngles(), node()->localScale(), false));
+    ObjDataDic.insert_or_assign(start.Sn, ObjData(start.StartParent, at, node()->eulerAngles(),
+                                                  node()->localScale(), false));
   }
 }
 

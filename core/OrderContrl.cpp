@@ -1,13 +1,12 @@
 #include "core/OrderContrl.h"
 
+#include "characters/Cloth.h"
+#include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/CommonUtil.h"
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
-#include "characters/Cloth.h"
-#include "characters/character.h"
-#include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/AssetDatabase.h"
@@ -21,6 +20,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "services/AudionManager.h"
 
 namespace tt {
@@ -151,7 +151,8 @@ void OrderContrl::OnLift() {
   if (parent) {
     if (Node* holderNode = parent->parent()) {
       if (auto* holder = holderNode->GetComponent<OrderContrl>()) {
-        for (Ref<OrderContrl>* slot : {&holder->OrderCenter, &holder->OrderLeft, &holder->OrderRight})
+        for (Ref<OrderContrl>* slot :
+             {&holder->OrderCenter, &holder->OrderLeft, &holder->OrderRight})
           if (slot->get() == this) slot->Reset();
       }
     }

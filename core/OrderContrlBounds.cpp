@@ -73,10 +73,10 @@ Vec3 OrderContrl::GetBoundsRightBottomPoint(const Bounds& b, const Node* at) {
 bool OrderContrl::Intersects(const Bounds& A, const Bounds& B, const Node* boundA,
                              const Node* boundB) {
   if (!boundA || !boundB) return false;
-  const Vec2 corners[] = {GetBoundsTopPoint(A),         GetBoundsBottomPoint(A),
-                          GetBoundsLeftPoint(A),        GetBoundsRightPoint(A),
-                          GetBoundsLeftTopPoint(A),     GetBoundsRightBottomPoint(A),
-                          {A.min().x, A.min().y},       {A.max().x, A.max().y}};
+  const Vec2 corners[] = {GetBoundsTopPoint(A),     GetBoundsBottomPoint(A),
+                          GetBoundsLeftPoint(A),    GetBoundsRightPoint(A),
+                          GetBoundsLeftTopPoint(A), GetBoundsRightBottomPoint(A),
+                          {A.min().x, A.min().y},   {A.max().x, A.max().y}};
   for (Vec2 p : corners)
     if (B.Contains(AtDepthOf(p, boundB))) return true;
   if (A.Intersects(B)) return true;

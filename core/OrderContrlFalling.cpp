@@ -2,13 +2,13 @@
 
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
-#include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "services/AudionManager.h"
 
 namespace tt {

@@ -1,23 +1,29 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/OrderContrl.h"
-#include "characters/character.h"
-#include "engine/tween/Tweens.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace tt {
 
 namespace {
 constexpr float kNoGround = -std::numeric_limits<float>::infinity();
 constexpr int kPlacementsBeforeGround = 10;
+
+float GapAbove(const Bounds& bounds, const Bounds& floor) {
+  if (floor == bounds) return kNoGround;
+  float gap = bounds.min().y - floor.min().y;
+  return gap > 0 ? gap : kNoGround;
+}
 
 bool Admits(const OrderContrl& vessel, ObjType kind) {
   if (vessel.OnlySeed) return kind == ObjType::seed;
@@ -95,12 +101,15 @@ Node* OrderContrl::CanMoveArea() {
     Collider2D* c = ref.get();
     if (!c) continue;
     Node* n = c->node();
-    auto* vessel = n->GetComponent<OrderContrl>();
-    if (!vessel || vessel->type != ObjType::container || n == LastParent.get()) continue;
+    if (n == LastParent.get()) continue;
+    // Most vessels lie elsewhere; the area test comes before the component lookup.
     Bounds area = c->bounds();
     Vec3 probe{at.x, UseGravity ? area.center.y : spriteBottom, area.center.z};
-    if (!area.Contains(probe) || !Admits(*vessel, _type)) continue;
-    float gap = CanMoveArea(own, vessel->Collider2d.get());
+    if (!area.Contains(probe)) continue;
+    auto* vessel = n->GetComponent<OrderContrl>();
+    if (!vessel || vessel->type != ObjType::container || !Admits(*vessel, _type)) continue;
+    float gap = vessel->Collider2d.get() == c ? GapAbove(own, area)
+                                              : CanMoveArea(own, vessel->Collider2d.get());
     if (gap > 0 && gap < best) {
       best = gap;
       chosen = n;
@@ -110,11 +119,7 @@ Node* OrderContrl::CanMoveArea() {
 }
 
 float OrderContrl::CanMoveArea(const Bounds& bounds, const Collider2D* collider2D) {
-  if (!collider2D) return kNoGround;
-  Bounds other = collider2D->bounds();
-  if (other == bounds) return kNoGround;
-  float gap = bounds.min().y - other.min().y;
-  return gap > 0 ? gap : kNoGround;
+  return collider2D ? GapAbove(bounds, collider2D->bounds()) : kNoGround;
 }
 
 }  // namespace tt

@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 namespace tt {

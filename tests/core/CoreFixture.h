@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
-#include "characters/character.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -73,14 +73,15 @@ struct Town {
     Vec2 size{1, 1};
     Node* parent = nullptr;  ///< the location root when null
     bool draggable = true;
-    bool area2D = false;     ///< a 2D box collider of the same size (vessels, cliffs)
-    bool box3D = true;       ///< vessels have none, so rays reach what they hold
+    bool area2D = false;  ///< a 2D box collider of the same size (vessels, cliffs)
+    bool box3D = true;    ///< vessels have none, so rays reach what they hold
   };
 
   /// A placeable object whose box collider has `size`; fields set in `setup` are in place
   /// before it wakes, as authored values are.
   template <class Setup = void (*)(OrderContrl&)>
-  OrderContrl* Thing(const Spec& s, Setup setup = [](OrderContrl&) {}) {
+  OrderContrl* Thing(
+      const Spec& s, Setup setup = [](OrderContrl&) {}) {
     OrderContrl* o;
     {
       World::BuildScope scope(w);

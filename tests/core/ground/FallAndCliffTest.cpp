@@ -21,7 +21,8 @@ struct SoundTown : Town {
   }
   OrderContrl* Egg(Vec3 at) {
     auto broken = BlankSprite(1.2f, 0.4f, "broken");
-    OrderContrl* egg = Thing({"Egg", ObjType::other, at}, [&](OrderContrl& o) { o.sprites = {broken}; });
+    OrderContrl* egg =
+        Thing({"Egg", ObjType::other, at}, [&](OrderContrl& o) { o.sprites = {broken}; });
     w.CreateNode("shell", egg->node())->AddComponent<SpriteRenderer>();
     return egg;
   }
@@ -65,9 +66,11 @@ TEST(Falling, AnEggSettlingIntoAContainerDoesNotBreak) {
 
 // A cliff whose area spans x -2..2, y -2..2, with landing points beyond its sides.
 OrderContrl* Cliff(Town& t, int landingPoints) {
-  OrderContrl* cliff = t.Thing({"cliff", ObjType::cliff, {0, 0}, {4, 4}, nullptr, false, true, false});
+  OrderContrl* cliff =
+      t.Thing({"cliff", ObjType::cliff, {0, 0}, {4, 4}, nullptr, false, true, false});
   Vec3 points[] = {{-3, -1}, {3, -1}};
-  for (int i = 0; i < landingPoints; ++i) t.w.CreateNode("land", cliff->node())->SetPosition(points[i]);
+  for (int i = 0; i < landingPoints; ++i)
+    t.w.CreateNode("land", cliff->node())->SetPosition(points[i]);
   return cliff;
 }
 

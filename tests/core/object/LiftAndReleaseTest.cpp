@@ -117,7 +117,8 @@ TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderS
     OrderContrl* o;
     Vec2 at;
     Vec3 scale;
-  } cases[] = {{cup, {-4, 0.5f}, Vec3::one()}, {cat, {-4, -0.8f}, {2, 2, 1}}, {ym, {4, 2}, {2, 2, 1}}};
+  } cases[] = {
+      {cup, {-4, 0.5f}, Vec3::one()}, {cat, {-4, -0.8f}, {2, 2, 1}}, {ym, {4, 2}, {2, 2, 1}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.o->node()->name());
     t.Press(1, c.at);

@@ -109,7 +109,8 @@ TEST(Placement, VesselFlagsAdmitKinds) {
     auto* vessel = t.Vessel<Container>("bed", {0, -2}, {3, 2});
     vessel->ComeIntypes.push_back(ObjType::seed);
     c.mark(*vessel->MyselfOrder);
-    OrderContrl* o = c.kind == ObjType::human ? t.Character({0, 1}) : t.Thing({"thing", c.kind, {0, 1}});
+    OrderContrl* o =
+        c.kind == ObjType::human ? t.Character({0, 1}) : t.Thing({"thing", c.kind, {0, 1}});
     o->SetVessels(false);
     EXPECT_EQ(o->node()->parent() == vessel->node(), c.admitted);
   }
@@ -126,7 +127,8 @@ TEST(Placement, ARefusingVesselIsNotOfferedAgainAndCantComeInSkipsVessels) {
   EXPECT_TRUE(o->InLastPareanrtsList(inner->node()));
   EXPECT_EQ(o->SetVesselsCount, 2);
 
-  OrderContrl* shy = t.Thing({"shy", ObjType::food, {0, 1}}, [](OrderContrl& s) { s.CantComeIn = true; });
+  OrderContrl* shy =
+      t.Thing({"shy", ObjType::food, {0, 1}}, [](OrderContrl& s) { s.CantComeIn = true; });
   shy->SetVessels(false);
   EXPECT_EQ(shy->node()->parent(), t.groundNode);
 }

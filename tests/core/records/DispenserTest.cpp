@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 // A shelf whose template is a content prefab holding a placeable object.
 struct Shelf {
-  fs::path root = fs::temp_directory_path() /
-                  ("tt_shelf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path root =
+      fs::temp_directory_path() /
+      ("tt_shelf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::unique_ptr<AssetDatabase> assets;
   ObjController* shelf;
   ParticleSystem* sparkle;

@@ -34,10 +34,12 @@ TEST(Sorting, IntersectsInThePicturePlane) {
     const Node *na, *nb;
     bool expected;
   } cases[] = {
-      {"a corner inside, other depth", Bounds({1.5f, 1.5f, 0}, {2, 2, 0}), Bounds({0, 0, 3}, {2, 2, 0}), a, b, true},
+      {"a corner inside, other depth", Bounds({1.5f, 1.5f, 0}, {2, 2, 0}),
+       Bounds({0, 0, 3}, {2, 2, 0}), a, b, true},
       {"edges touching", Bounds({2, 0, 3}, {2, 2, 0}), Bounds({0, 0, 3}, {2, 2, 0}), a, b, true},
       {"apart", Bounds({5, 0, 0}, {2, 2, 0}), unit, a, b, false},
-      {"A around B: only the node point is inside", Bounds({0, 0, 0}, {8, 8, 0}), Bounds({0, 0, 3}, {1, 1, 0}), a, b, true},
+      {"A around B: only the node point is inside", Bounds({0, 0, 0}, {8, 8, 0}),
+       Bounds({0, 0, 3}, {1, 1, 0}), a, b, true},
       {"missing node", unit, unit, nullptr, b, false},
       {"missing other node", unit, unit, a, nullptr, false},
   };

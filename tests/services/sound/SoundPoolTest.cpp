@@ -19,7 +19,8 @@ TEST(SoundPool, NumbersFollowRegistrationAndBadNumbersPlayNothing) {
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->node()->name(), "AudionManager");
   EXPECT_EQ(AudionManager::GetInstance(), pool);
-  for (int i = 0; i < 22; ++i) pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 2));
+  for (int i = 0; i < 22; ++i)
+    pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 2));
   LogCapture log;
   pool->AddSound("Sound/Common/eat");  // not a file: a silent entry keeps the numbering
   for (int i = 1; i <= 4; ++i) pool->AddSound("Sound/Common/Click" + std::to_string(i));
