@@ -91,13 +91,15 @@ int Run(const Options& o) {
   Session s;
   Options run = o;
   if (!run.headless) {
-    if (SdlVideo::Start())
-      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen);
+    std::string whyNot;
+    if (SdlVideo::Start(whyNot))
+      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen, whyNot);
     if (!s.window) {
       run.headless = true;
       if (run.screenshotDir.empty()) run.screenshotDir = "tour";
       if (run.frames < 0) run.frames = kTourFrames;
-      Log::Warning("No display: running the headless tour, screenshots in ", run.screenshotDir);
+      Log::Warning("No display (", whyNot, "): running the headless tour, screenshots in ",
+                   run.screenshotDir);
     }
   }
   if (run.headless) {
