@@ -1,5 +1,6 @@
 #include "engine/anim/Slot.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
@@ -30,7 +31,12 @@ void Slot::SetColor(Color c) {
 }
 
 void Slot::Show() {
-  // The slot's node draws display() tinted by color_ once sprite renderers exist.
+  Node* n = node_.get();
+  if (!n) return;
+  auto* renderer = n->GetComponent<SpriteRenderer>();
+  if (!renderer) renderer = n->AddComponent<SpriteRenderer>();
+  renderer->sprite = display();
+  renderer->color = color_;
 }
 
 }  // namespace tt

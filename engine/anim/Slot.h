@@ -11,7 +11,8 @@ namespace tt {
 
 struct Sprite;
 
-/// A slot of an armature: shows one of its displays, tinted by its colour, on its node.
+/// A slot of an armature: shows one of its displays, tinted by its colour, through the
+/// sprite renderer of its node (added when the node has none).
 class Slot {
  public:
   Slot(std::string name, Node* node, std::vector<std::shared_ptr<Sprite>> displays,

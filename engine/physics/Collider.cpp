@@ -14,7 +14,7 @@ Bounds Collider::bounds() const { return isActiveAndEnabled() ? WorldBounds() : 
 bool Collider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
   if (!isActiveAndEnabled()) return false;
   const Bounds b = WorldBounds();
-  if (b.IsNegative() || b.Contains(ray.origin)) return false;
+  if (b.Contains(ray.origin)) return false;
   // Slab test: the entry is the latest of the three axes' entries.
   const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
   const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};

@@ -1,5 +1,7 @@
 #include "engine/physics/LocalBoxFit.h"
 
+#include <cmath>
+
 #include "engine/scene/LocalBounds.h"
 #include "engine/scene/Node.h"
 
@@ -21,11 +23,18 @@ Bounds FitLocalBox(const Node& node) {
 }
 
 Bounds TransformBox(const Node& node, const Bounds& local) {
-  const Vec3 lo = local.min(), hi = local.max();
-  Bounds out(node.TransformPoint(lo), Vec3::zero());
-  for (int i = 1; i < 8; ++i)
-    out.Encapsulate(node.TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y,
-                                         i & 4 ? hi.z : lo.z}));
+  // The transform is affine: the world box's half-axes are the images of the local ones,
+  // and the bounds' extents are the sums of their absolute parts.
+  const Vec3 c = node.TransformPoint(local.center);
+  const Vec3 e = local.extents;
+  const Vec3 ax = node.TransformPoint(local.center + Vec3{e.x, 0, 0}) - c;
+  const Vec3 ay = node.TransformPoint(local.center + Vec3{0, e.y, 0}) - c;
+  const Vec3 az = node.TransformPoint(local.center + Vec3{0, 0, e.z}) - c;
+  Bounds out;
+  out.center = c;
+  out.extents = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                 std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                 std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
   return out;
 }
 

@@ -155,19 +155,36 @@ bool Physics2D::HasContact(uint64_t a, uint64_t b) const {
 }
 
 void Physics2D::UpdateTriggers() {
-  std::vector<Contact> now = FindOverlaps();
-  std::vector<Contact> before = std::move(contacts_);
-  contacts_ = now;
+  const std::vector<Contact> now = FindOverlaps();
+  const std::vector<Contact> before = contacts_;
   auto in = [](const std::vector<Contact>& list, const Contact& k) {
     return std::any_of(list.begin(), list.end(), [&](const Contact& x) {
       return x.serialA == k.serialA && x.serialB == k.serialB;
     });
   };
-  for (const Contact& k : before)
-    if (!in(now, k)) Deliver(Callback::Exit, k);
-  // Callbacks may disable colliders, which ends their contacts at once: skip those.
-  for (const Contact& k : now)
-    if (HasContact(k.serialA, k.serialB)) Deliver(in(before, k) ? Callback::Stay : Callback::Enter, k);
+  // contacts_ always holds exactly the pairs that entered and have not exited, so a
+  // callback that disables a collider ends only pairs that began, once.
+  for (const Contact& k : before) {
+    if (in(now, k) || !RemoveContact(k)) continue;
+    Deliver(Callback::Exit, k);
+  }
+  for (const Contact& k : now) {
+    if (in(before, k)) {
+      if (HasContact(k.serialA, k.serialB)) Deliver(Callback::Stay, k);
+    } else if (k.a && k.b && k.a->takesPart() && k.b->takesPart()) {
+      contacts_.push_back(k);
+      Deliver(Callback::Enter, k);
+    }
+  }
+}
+
+bool Physics2D::RemoveContact(const Contact& k) {
+  auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& x) {
+    return x.serialA == k.serialA && x.serialB == k.serialB;
+  });
+  if (it == contacts_.end()) return false;
+  contacts_.erase(it);
+  return true;
 }
 
 void Physics2D::Deliver(Callback kind, const Contact& k) {

@@ -66,6 +66,7 @@ class Physics2D : public WorldService {
   void UpdateTriggers();
   std::vector<Contact> FindOverlaps() const;
   bool HasContact(uint64_t a, uint64_t b) const;
+  bool RemoveContact(const Contact& k);
   static void Deliver(Callback kind, const Contact& c);
   static void DeliverSide(Callback kind, Collider2D& self, const Ref<Collider2D>& other);
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
+#include "engine/base/ColorHolder.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -13,7 +14,10 @@ namespace tt {
 
 /// Draws a sprite at its node, tinted by `color`, in the order its sorting layer, order,
 /// sorting group and z give (docs/rendering.md).
-class SpriteRenderer : public Component, public Drawable, public LocalBoundsSource {
+class SpriteRenderer : public Component,
+                       public Drawable,
+                       public LocalBoundsSource,
+                       public ColorHolder {
  public:
   std::shared_ptr<Sprite> sprite;
   Color color;
@@ -28,6 +32,8 @@ class SpriteRenderer : public Component, public Drawable, public LocalBoundsSour
   Bounds bounds() const;
   bool LocalBounds(Bounds& out) const override;
   void CollectDraws(DrawSink& sink) const override;
+  Color GetTint() const override { return color; }
+  void SetTint(Color c) override { color = c; }
 };
 
 }  // namespace tt

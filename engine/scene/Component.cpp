@@ -61,22 +61,22 @@ void Component::StopCoroutine(const RoutineHandle& h) {
 
 void Component::StopAllCoroutines() { world()->StopRoutines(this, nullptr); }
 
+namespace {
+World* WorldOf(Object* o) {
+  if (auto* n = dynamic_cast<Node*>(o)) return n->world();
+  if (auto* c = dynamic_cast<Component*>(o)) return c->world();
+  return nullptr;
+}
+}  // namespace
+
 void Destroy(Object* o) {
-  if (!o) {
-    Log::Error("Destroy: the object is null or already destroyed");
-    return;
-  }
-  if (auto* n = dynamic_cast<Node*>(o)) n->world()->Destroy(o);
-  else if (auto* c = dynamic_cast<Component*>(o)) c->world()->Destroy(o);
+  if (World* w = WorldOf(o)) w->Destroy(o);
+  else Log::Error("Destroy: the object is null or already destroyed");
 }
 
 void DestroyImmediate(Object* o) {
-  if (!o) {
-    Log::Error("DestroyImmediate: the object is null or already destroyed");
-    return;
-  }
-  if (auto* n = dynamic_cast<Node*>(o)) n->world()->DestroyImmediate(o);
-  else if (auto* c = dynamic_cast<Component*>(o)) c->world()->DestroyImmediate(o);
+  if (World* w = WorldOf(o)) w->DestroyImmediate(o);
+  else Log::Error("DestroyImmediate: the object is null or already destroyed");
 }
 
 }  // namespace tt

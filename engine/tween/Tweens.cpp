@@ -232,12 +232,12 @@ Tween Fade(Object* t, std::function<Color()> get, std::function<void(Color)> set
 
 Tween ColorTo(ColorHolder* h, Color end, float d) {
   return To(
-      HolderObject(h), [h] { return h->color(); }, [h](Color c) { h->SetColor(c); }, end, d);
+      HolderObject(h), [h] { return h->GetTint(); }, [h](Color c) { h->SetTint(c); }, end, d);
 }
 
 Tween Fade(ColorHolder* h, float alpha, float d) {
   return Fade(
-      HolderObject(h), [h] { return h->color(); }, [h](Color c) { h->SetColor(c); }, alpha, d);
+      HolderObject(h), [h] { return h->GetTint(); }, [h](Color c) { h->SetTint(c); }, alpha, d);
 }
 
 int Kill(Object* target, bool complete) {

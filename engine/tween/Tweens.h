@@ -4,7 +4,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vec3.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/ColorHolder.h"
+#include "engine/base/ColorHolder.h"
 #include "engine/tween/Tween.h"
 
 namespace tt {

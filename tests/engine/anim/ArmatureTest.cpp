@@ -2,6 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "tests/support/Recorder.h"
 
@@ -201,16 +202,22 @@ TEST(Armature, SlotDisplayKeysAndValuesSetByCode) {
   EXPECT_EQ(f.eyeDisplay(), 1);
 }
 
-TEST(Armature, DisplayOutOfRangeShowsNothingAndBadNamesAreLogged) {
+TEST(Armature, SlotsDriveTheirNodesSpriteRendererAndBadNamesAreLogged) {
   HenFixture f;
-  auto pic = std::shared_ptr<Sprite>(reinterpret_cast<Sprite*>(new int(0)), [](Sprite* p) {
-    delete reinterpret_cast<int*>(p);
-  });
-  Slot slot("s", f.hen, {pic}, 0, Color::white());
-  EXPECT_EQ(slot.display(), pic);
-  for (int index : {-1, 1, 7}) {
+  Node* eyeNode = f.hen->Find("body/eye");
+  auto open = std::make_shared<Sprite>();
+  auto shut = std::make_shared<Sprite>();
+  Slot slot("eye", eyeNode, {open, shut}, 0, Color(1, 0.5f, 0.5f));
+  auto* renderer = eyeNode->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(renderer) << "the slot draws through a sprite renderer on its node";
+  EXPECT_EQ(renderer->sprite, open);
+  EXPECT_EQ(renderer->color, Color(1, 0.5f, 0.5f));
+  slot.SetDisplayIndex(1);
+  EXPECT_EQ(renderer->sprite, shut);
+  for (int index : {-1, 2, 7}) {
     slot.SetDisplayIndex(index);
     EXPECT_EQ(slot.display(), nullptr) << index;
+    EXPECT_EQ(renderer->sprite, nullptr) << index;
   }
 
   auto walk = f.arm->animation.Play("walk");

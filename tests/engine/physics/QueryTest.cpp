@@ -195,6 +195,9 @@ TEST(Physics, NewCollidersTakeTheSpriteSizeUnlessTheirSizeIsSet) {
   EXPECT_TRUE(box->size == Vec3(2, 1, 0.2f));
   EXPECT_TRUE(box->center == Vec3(0, 0.5f, 0));
   EXPECT_TRUE(box->bounds() == Bounds({1, 3, 3}, {4, 2, 0.2f}));
+  n->SetEulerAngles({0, 0, 90});  // world bounds stay axis-aligned around the turned box
+  EXPECT_TRUE(box->bounds() == Bounds({0, 2, 3}, {2, 4, 0.2f}));
+  n->SetEulerAngles({});
   auto* flat = n->AddComponent<BoxCollider2D>();
   EXPECT_TRUE(flat->size == Vec2(2, 1));
   EXPECT_TRUE(flat->offset == Vec2(0, 0.5f));

@@ -111,6 +111,25 @@ TEST(Triggers, DestroyingAnOverlappingColliderExitsAndLeavesNoDanglingPair) {
   EXPECT_EQ(s.w.Get<Physics2D>().OverlapPoint({0, 0}), s.wheelBox);
 }
 
+TEST(Triggers, ACallbackThatDisablesAnotherZoneStopsItsPairCleanly) {
+  // Two zones under the wheel; the first one's enter switches the second off, so the
+  // second pair neither enters nor exits.
+  struct SwitchOff : Component {
+    Ref<Collider2D> target;
+    void OnTriggerEnter2D(Collider2D&) override {
+      if (target) target->SetEnabled(false);
+    }
+  };
+  Scene s;
+  Node* second = s.w.CreateNode("second");
+  BoxCollider2D* secondBox = Scene::AddBox(second, {2, 2}, true);
+  second->AddComponent<TriggerLog>()->calls = &s.calls;
+  s.zone->AddComponent<SwitchOff>()->target = secondBox;
+  s.car->SetPosition({0, 0, 0});
+  EXPECT_EQ(s.Frame(), (Calls{"wheel:Enter:zone", "car:Enter:zone", "zone:Enter:wheel"}));
+  EXPECT_EQ(s.Frame(), (Calls{"wheel:Stay:zone", "car:Stay:zone", "zone:Stay:wheel"}));
+}
+
 TEST(Triggers, NeedABodyOnOneSideAndATriggerOnOne) {
   struct Case {
     bool wheelTrigger, zoneTrigger, body, simulated;

@@ -162,8 +162,8 @@ TEST(TweenAxes, RelativeEndValuesAddToTheStart) {
 struct Tinted : Component, ColorHolder {
   Color tint = Color::white();
   int writes = 0;
-  Color color() const override { return tint; }
-  void SetColor(Color c) override {
+  Color GetTint() const override { return tint; }
+  void SetTint(Color c) override {
     tint = c;
     ++writes;
   }
