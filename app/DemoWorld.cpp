@@ -142,16 +142,12 @@ void BuildDemoWorld(World& world, const std::string& contentRoot, const std::str
 
   Node* bird = world.CreateNode("bird");
   bird->SetPosition({5.5f, 2.5f, 0.2f});
+  // The bones are the slots' nodes; the slots give them their pictures.
   Node* body = world.CreateNode("body", bird);
   Node* wing = world.CreateNode("wing", body);
   wing->SetLocalPosition({-0.1f, 0.1f, -0.01f});
-  // The slots name the pictures; the renderers are given them here as well, since
-  // slots do not draw yet.
-  auto bodyArt = b.Art("bird_body"), wingArt = b.Art("bird_wing");
-  body->AddComponent<SpriteRenderer>()->sprite = bodyArt;
-  wing->AddComponent<SpriteRenderer>()->sprite = wingArt;
   auto* arm = bird->AddComponent<Armature>();
-  arm->data = BirdData(bodyArt, wingArt);
+  arm->data = BirdData(b.Art("bird_body"), b.Art("bird_wing"));
   arm->animationName = "flap";
 
   Node* canvas = world.CreateNode("Canvas");
