@@ -14,7 +14,7 @@ const char* UsageText() {
   --screenshot-dir DIR  write a PNG every second of play into DIR
   --script FILE         play a timeline of touches (docs/script.md)
   --dump FILE           write every node as JSON after the last frame
-  --lang zh|en          language of texts (default: the system's)
+  --lang zh|en          language of texts (the demo: zh unless en is asked for)
   --scene NAME          the scene to start in
   --content DIR         the content folder (default: content)
   --validate            check every scene and prefab, then exit

@@ -15,7 +15,7 @@ struct Options {
   std::string screenshotDir;
   std::string script;
   std::string dump;
-  std::string lang;  ///< "zh", "en" or empty for the system's
+  std::string lang;  ///< "zh", "en" or empty (not chosen)
   std::string scene;
   std::string contentRoot = "content";
 };
