@@ -45,6 +45,10 @@ struct Session {
   ~Session() {
     if (world) world->Get<RenderService>().SetBackend(nullptr);
     world.reset();
+    text.reset();
+    offscreen.reset();
+    window.reset();
+    SdlVideo::Stop();
   }
 };
 
