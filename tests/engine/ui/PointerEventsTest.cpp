@@ -123,6 +123,29 @@ TEST_F(PointerEvents, TwoFingersEachKeepTheirOwnElement) {
   EXPECT_EQ(log, (Log{"L:enter", "L:down", "R:enter", "R:down", "R:up", "R:click"}));
 }
 
+/// Destroys its node when pressed, as a dismissable message does.
+class DestroyOnDown : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override { DestroyImmediate(node()); }
+};
+
+TEST_F(PointerEvents, AnElementDestroyedWhilePressedGetsNothingMore) {
+  Node* panel = ui.AddImage("panel", {500, 500}, {400, 400});
+  Watch(panel, "panel");
+  Node* message = ui.AddImage("message", {500, 500}, {100, 100});
+  message->AddComponent<DestroyOnDown>();
+  ui.Frame();
+  ui.Pointer({500, 500}, true);
+  ui.Pointer({600, 500}, true);
+  ui.Pointer({600, 500}, false);
+  // With the message gone the pointer is over the panel below, but the press that began
+  // on the message ends quietly: no up and no click for anyone.
+  EXPECT_EQ(log, (Log{"panel:enter"}));
+  ui.Pointer({500, 500}, true);
+  ui.Pointer({500, 500}, false);
+  EXPECT_EQ(log, (Log{"panel:enter", "panel:down", "panel:up", "panel:click"}));
+}
+
 TEST(PointerEventsFromInput, MouseThroughTheInputServiceClicks) {
   test::UiFixture ui;
   ui.world.Get<EventSystem>().SetPointerSource(nullptr);
