@@ -1,0 +1,51 @@
+#include "characters/HangerOrModel.h"
+
+#include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+
+namespace {
+constexpr int kCarriedLayer = 9;
+
+Node* WornGarment(const Node* model) {
+  for (const auto& child : model->children())
+    if (child->name().find("yi") != std::string::npos) return child.get();
+  return nullptr;
+}
+}  // namespace
+
+void HangerOrModel::Awake() { box = GetComponent<BoxCollider>(); }
+
+void HangerOrModel::Update() {
+  for (const Touch& touch : world()->Get<Input>().touches()) {
+    if (touch.phase != TouchPhase::Began) continue;
+    Node* garment = WornGarment(node());
+    if (!garment) continue;
+    garment->SetLayer(kCarriedLayer);
+    Camera* cam = Camera::main();
+    RaycastHit hit;
+    if (!cam || !world()->Get<Physics>().Raycast(cam->ScreenPointToRay({touch.position.x, touch.position.y, 0}), hit) ||
+        hit.collider->node() != node())
+      continue;
+    garment->SetActive(true);
+    garment->SetParent(node()->root());
+    auto* order = garment->GetComponent<OrderContrl>();
+    if (order && order->sprites.size() > 1 && order->Sr) order->Sr->sprite = order->sprites[1];
+    for (auto* r : node()->GetComponentsInChildren<SpriteRenderer>(true)) r->color = Color::clear();
+    auto* drag = garment->GetComponent<ModelDrag>();
+    if (drag && drag->SetTouchID(touch.fingerId)) {
+      drag->isClick = true;
+      drag->BeginEvent.Invoke();
+      drag->FingerID = touch.fingerId;
+    }
+  }
+}
+
+}  // namespace tt

@@ -1,0 +1,110 @@
+#include <array>
+#include <string_view>
+
+#include "characters/Cloth.h"
+#include "characters/WardrobeAssets.h"
+#include "core/OrderContrl.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+
+namespace tt {
+
+namespace {
+constexpr float kReach = 0.9f;
+constexpr float kDropSeconds = 0.3f;
+constexpr std::array<std::string_view, 5> kBodyParts = {"zuoshou", "youshou", "zuotui", "youtui",
+                                                        "shenti"};
+
+bool IsBodyPart(const std::string& name) {
+  for (std::string_view part : kBodyParts)
+    if (name == part) return true;
+  return false;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> OrderContrl::GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
+                                                    const std::string& name) {
+  for (const auto& s : sprites)
+    if (s && s->name == name) {
+      Log::Debug(s->name);
+      return s;
+    }
+  return nullptr;
+}
+
+void OrderContrl::DressLayers(Node* wearer) {
+  if (!cloth)
+    if (Node* holder = world()->Find("Cloth")) cloth = holder->GetComponent<Cloth>();
+  const std::string& garment = node()->name();
+  const ClothDataDic* entry = nullptr;
+  if (cloth) {
+    auto it = cloth->Cloths_Dic.find(garment);
+    if (it != cloth->Cloths_Dic.end()) entry = &it->second;
+  }
+  if (!entry) {
+    Log::Error("没有这件衣服", garment);
+    return;
+  }
+  const auto& pieces = entry->clothDataDic;
+  const auto folder = WardrobeAssets::LoadSprites("yifu/" + garment);
+  for (const auto& part : wearer->children()) {
+    if (!IsBodyPart(part->name()) || part->childCount() == 0) continue;
+    auto* layer = part->GetChild(0)->GetComponent<SpriteRenderer>();
+    if (!layer) continue;
+    auto piece = pieces.find(part->name());
+    if (piece == pieces.end()) {
+      // No piece for this part: show nothing, so a short sleeve leaves no long one behind.
+      layer->color = Color::clear();
+      continue;
+    }
+    layer->node()->SetLocalPosition(piece->second.Pos);
+    layer->sprite = GetClothSprite(folder, piece->second.name);
+    layer->color = Color::white();
+  }
+}
+
+bool OrderContrl::Dressed(std::vector<Ref<OrderContrl>>& humanList) {
+  if (cap_ID >= 0) {
+    Log::Debug("是戴帽子的");
+    return ChangeCap(humanList, cap_ID);
+  }
+  for (OrderContrl* o : world()->FindObjectsOfType<OrderContrl>())
+    if (o->_type == ObjType::model) humanList.emplace_back(o);
+  for (const Ref<OrderContrl>& ref : humanList) {
+    OrderContrl* w = ref.get();
+    if (!w || LastParent == w->node()) continue;
+    Node* body = w->node()->Find("shenti");
+    if (!body) continue;
+    float distance = Vec2::Distance(position().xy(), body->position().xy());
+    if (distance >= kReach) {
+      Log::Debug(w->Collider2d ? Vec2::Distance(position().xy(), w->Collider2d->bounds().center.xy())
+                               : distance,
+                 " ", w->node()->name());
+      continue;
+    }
+    Log::Debug("判断换装成功！！ ", node()->name());
+    DressLayers(w->node());
+    Node* before = w->node()->childCount() ? w->node()->GetChild(w->node()->childCount() - 1) : nullptr;
+    SetParent(w->node());
+    SetActive(false);
+    if (before && before != node() && before->name().find("yi") != std::string::npos &&
+        _type == ObjType::clothes) {
+      before->SetActive(true);
+      if (w->Collider2d) Tweens::Move(before, w->Collider2d->bounds().min(), kDropSeconds);
+      before->SetParent(nullptr);
+      if (auto* old = before->GetComponent<OrderContrl>()) {
+        old->LastParent = w->node();
+        old->SetVessels(false);
+      }
+    }
+    return true;
+  }
+  Log::Debug("换装失败", humanList.size());
+  return false;
+}
+
+}  // namespace tt

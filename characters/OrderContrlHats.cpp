@@ -1,0 +1,54 @@
+#include "characters/CapData.h"
+#include "core/OrderContrl.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+
+namespace tt {
+
+namespace {
+constexpr float kHeadReach = 1.3f;
+constexpr float kPutSeconds = 0.3f;
+}  // namespace
+
+bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex) {
+  Log::Debug("换帽子的方法执行了");
+  CapData* table = CapData::GetInstance();
+  for (const Ref<OrderContrl>& ref : humanList) {
+    OrderContrl* w = ref.get();
+    if (!w || LastParent == w->node()) continue;
+    Node* head = w->node()->Find("tou");
+    if (!head) continue;
+    float distance = Vec2::Distance(head->position().xy(), position().xy());
+    Log::Debug("换帽子", w->node()->name(), " ", idnex, " ", node()->name(), " ", distance);
+    if (distance >= kHeadReach) continue;
+    // Looked up before anything moves, so a hat or kind the table lacks changes nothing.
+    const capData* row = table->Row(idnex, w->node()->name());
+    if (!row) {
+      Log::Error("帽子表里没有 ", idnex, " 号帽子给 ", w->node()->name());
+      continue;
+    }
+    SetParent(head);
+    node()->SetLayer(w->node()->root()->layer());
+    w->OrderCenter = this;
+    Log::Debug("到这里还行");
+    if (!PutTweener1) PutTweener1 = Tweens::LocalRotate(node(), row->Rotation, kPutSeconds);
+    Log::Debug("帽子位置为", row->pos.x, ",", row->pos.y, ",", row->pos.z);
+    if (!PutTweener2) PutTweener2 = Tweens::LocalMove(node(), row->pos, kPutSeconds);
+    if (!PutTweener3) PutTweener3 = Tweens::Scale(node(), row->Scale, kPutSeconds);
+    if (head->childCount() == 2) {
+      Node* before = head->GetChild(0);
+      before->SetEulerAngles(Vec3::zero());
+      before->SetParent(nullptr);
+      before->SetLayer(0);
+      if (auto* old = before->GetComponent<OrderContrl>()) {
+        old->LastParent = w->node();
+        old->SetVessels(false);
+      }
+    }
+    return true;
+  }
+  Log::Error("换帽子失败……");
+  return false;
+}
+
+}  // namespace tt

@@ -1,0 +1,158 @@
+#include "characters/character.h"
+#include "core/ColliderController.h"
+#include "core/OrderContrl.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "services/AudionManager.h"
+
+namespace tt {
+
+namespace {
+constexpr float kReach = 0.9f;
+constexpr float kPutSeconds = 0.3f;
+constexpr int kHeldSortingOrder = 6;
+constexpr int kPutOnSound = 0;
+
+float PlaneDistance(Vec3 a, Vec3 b) { return Vec2::Distance(a.xy(), b.xy()); }
+
+// A garment named "yi..." keeps its size in a hand.
+bool IsWornGarment(const OrderContrl& o, ObjType kind) {
+  return o.node()->name().find("yi") != std::string::npos && kind == ObjType::clothes;
+}
+
+void SetSortingOrder(OrderContrl& o, int order) {
+  if (o.sorting)
+    o.sorting->sortingOrder = order;
+  else if (o.Sr)
+    o.Sr->sortingOrder = order;
+}
+
+void SetBoxDepth(BoxCollider* box, float z) {
+  if (box) box->size = {box->size.x, box->size.y, z};
+}
+}  // namespace
+
+std::vector<Ref<OrderContrl>> OrderContrl::HoldingCandidates() const {
+  std::vector<Ref<OrderContrl>> out;
+  for (const Ref<Collider2D>& area : ColliderController::AreaList) {
+    if (!area) continue;
+    auto* o = area->node()->GetComponentInParent<OrderContrl>();
+    if (o && o->type == ObjType::human && o->CanTakeThing && o->enabled()) out.emplace_back(o);
+  }
+  return out;
+}
+
+void OrderContrl::PlayEatFxAt(Vec3 at) {
+  // One shared sparkle serves the whole scene, so a missing one is looked up, not copied.
+  if (!EatFx) EatFx = world()->Find("eat");
+  if (!system && EatFx) system = EatFx->GetComponent<ParticleSystem>();
+  if (!EatFx) return;
+  EatFx->SetPosition(at);
+  if (system) system->Play();
+}
+
+bool OrderContrl::TakeThing() {
+  BoxCollider* ownBox = box.get();
+  std::vector<Ref<OrderContrl>> candidates = HoldingCandidates();
+  if (_type == ObjType::clothes && Dressed(candidates)) {
+    AudionManager::GetInstance()->PlaySound(kPutOnSound);
+    PlayEatFxAt(position());
+    return true;
+  }
+  switch (type) {
+    case ObjType::human:
+    case ObjType::container:
+    case ObjType::ground:
+    case ObjType::cliff:
+    case ObjType::animals:
+    case ObjType::dinosaur:
+      return false;
+    default:
+      break;
+  }
+  for (const Ref<OrderContrl>& ref : candidates) {
+    OrderContrl* c = ref.get();
+    if (!c) continue;
+    if (c->LastParent == node() || (c->Character && c->Character->isSleep)) continue;
+    const bool fromHere = LastParent == c->node();
+    if (c->OrderLeft != this && !fromHere) {
+      Vec3 anchor = c->GetLeftHand();
+      if (PlaneDistance(position(), anchor) < kReach) {
+        TakeIntoHand(*c, c->node()->Find("zuoshou"), c->OrderLeft, anchor);
+        return true;
+      }
+    }
+    if (c->OrderRight != this && !fromHere) {
+      Vec3 anchor = c->GetRightHand();
+      if (PlaneDistance(position(), anchor) < kReach) {
+        TakeIntoHand(*c, c->node()->Find("youshou"), c->OrderRight, anchor);
+        return true;
+      }
+    }
+    Node* head = c->node()->Find("tou");
+    if (cap_ID < 0 && c->OrderCenter != this && !fromHere && head) {
+      float h = 0;
+      if (ownBox) {
+        Bounds b = ownBox->bounds();
+        h = b.max().y - b.min().y;
+      }
+      Vec3 p = c->GetHead();
+      Vec3 target{p.x, p.y + h / 2, p.z - 0.0001f};
+      Vec2 bottom = GetBoundsBottomPoint(bounds());
+      if (Vec2::Distance(bottom, head->position().xy()) < kReach) {
+        PutOnHead(*c, head, target);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void OrderContrl::TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor) {
+  if (hand->childCount() == 2 && slot) {
+    OrderContrl* old = slot.get();
+    if (!IsWornGarment(*old, old->_type)) Tweens::Scale(old->node(), Vec3::one(), kPutSeconds);
+    old->SetLastParent(holder.node());
+    old->SetVessels(false);
+  }
+  SetParent(hand);
+  node()->SetLayer(hand->layer());
+  if (!PutTweener1) {
+    Vec3 local = hand->InverseTransformPoint(anchor);
+    local.z = 0;
+    PutTweener1 = Tweens::LocalMove(node(), local, kPutSeconds);
+  }
+  if (!PutTweener2 && !IsWornGarment(*this, type))
+    PutTweener2 = Tweens::Scale(node(), Vec3{0.5f, 0.5f, 0.5f}, kPutSeconds);
+  slot = this;
+  SetBoxDepth(box.get(), 1);
+  SetSortingOrder(*this, kHeldSortingOrder);
+}
+
+void OrderContrl::PutOnHead(OrderContrl& holder, Node* head, Vec3 target) {
+  if (head->childCount() == 1) {
+    if (auto* old = head->GetChild(0)->GetComponent<OrderContrl>()) {
+      SetSortingOrder(*old, 0);
+      old->LastParent = holder.node();
+      old->SetVessels(false);
+    }
+  }
+  SetParent(head);
+  LastParent = holder.node();
+  node()->SetLayer(head->layer());
+  SetSortingOrder(*this, kHeldSortingOrder);
+  if (!PutTweener1) {
+    Vec3 local = head->InverseTransformPoint(target);
+    local.z = 0;
+    PutTweener1 = Tweens::LocalMove(node(), local, kPutSeconds);
+  }
+  holder.OrderCenter = this;
+  SetBoxDepth(box.get(), 1);
+}
+
+}  // namespace tt

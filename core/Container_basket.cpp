@@ -1,0 +1,27 @@
+#include "core/Container_basket.h"
+
+#include "core/OrderContrl.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace tt {
+
+void Container_basket::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
+  if (!Announce(orderContrl)) return;
+  StepWithCount();
+  OrderContrl& o = *orderContrl;
+  if (!IsAllowType(o._type) || !FitsWidth(o) || LastParent == node()) {
+    Refuse(orderContrl);
+    return;
+  }
+  if (MaxCount < NowCount + 1 && ChildOrder) {
+    if (ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::None;
+    EvictIfFull();
+  }
+  ChildOrder = orderContrl;
+  if (o.Sr) o.Sr->maskInteraction = MaskInteraction::VisibleInsideMask;
+  Bounds area = collider2d ? collider2d->bounds() : Bounds{};
+  Settle(o, area.max().y, true);
+}
+
+}  // namespace tt

@@ -1,0 +1,105 @@
+#include "core/ModelDrag.h"
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+
+void ModelDrag::Awake() {
+  offset = {0, 1, 0};
+  FingerID = TouchID = kFreeFinger;
+  box2D = GetComponent<BoxCollider2D>();
+  box = GetComponent<BoxCollider>();
+  if (dimensionality == Dimensionality::_2D) {
+    if (box) Destroy(box.get());
+    box.Reset();
+    if (!box2D) box2D = node()->AddComponent<BoxCollider2D>();
+  } else {
+    if (box2D) Destroy(box2D.get());
+    box2D.Reset();
+    if (!box) box = node()->AddComponent<BoxCollider>();
+  }
+}
+
+void ModelDrag::Start() { LookUpColliders(); }
+
+void ModelDrag::LookUpColliders() {
+  coll3D = GetComponent<Collider>();
+  coll2D = GetComponent<Collider2D>();
+}
+
+bool ModelDrag::HitsThisNode(Vec2 screen) const {
+  Camera* cam = Camera::main();
+  if (dimensionality == Dimensionality::_3D) {
+    RaycastHit hit;
+    return world()->Get<Physics>().Raycast(cam->ScreenPointToRay(screen), hit) &&
+           hit.collider->node() == node();
+  }
+  // The camera looks along z, so its ray meets the 2D colliders that contain its point.
+  Vec2 at = cam->ScreenToWorldPoint(screen).xy();
+  RaycastHit2D hit = world()->Get<Physics2D>().Raycast(at, Vec2::zero());
+  return hit.collider && hit.collider->node() == node();
+}
+
+void ModelDrag::Release(const Touch& t, Vec2 world) {
+  haveClick = false;
+  TouchPOS = world;
+  isClick = false;
+  OverEvent.Invoke();
+  // A cancelled finger lets go like an ended one, but it was no tap.
+  if (t.phase == TouchPhase::Ended && FingerClickPos == t.position) OnClick.Invoke();
+  FingerID = TouchID = kFreeFinger;
+}
+
+void ModelDrag::Claim(const Touch& t, Vec2 world) {
+  if (dimensionality == Dimensionality::_3D) {
+    FingerClickPos = t.position;
+    TouchPOS = world;
+    FingerID = TouchID = t.fingerId;
+    BeginEvent.Invoke();
+    isClick = true;
+  } else {
+    isClick = true;
+    TouchPOS = world;
+    FingerID = TouchID = t.fingerId;
+    FingerClickPos = t.position;
+    Log::Debug("点击了", node()->name());
+    BeginEvent.Invoke();
+  }
+}
+
+void ModelDrag::Update() {
+  if (dimensionality == Dimensionality::_3D && !coll3D) LookUpColliders();
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  const auto& input = world()->Get<Input>();
+  for (const Touch& t : input.touches()) {
+    bool mine = FingerID >= 0 && t.fingerId == FingerID;
+    if (!mine && t.phase != TouchPhase::Began) continue;
+    Vec2 worldPoint = cam->ScreenToWorldPoint(t.position).xy();
+    if (t.phase == TouchPhase::Began) {
+      if (t.fingerId >= 0 && TouchID < 0 && HitsThisNode(t.position) && SetTouchID(t.fingerId))
+        Claim(t, worldPoint);
+    } else if (t.phase == TouchPhase::Stationary) {
+      TouchPOS = worldPoint;
+    } else if (t.phase == TouchPhase::Moved) {
+      haveClick = true;
+      TouchPOS = worldPoint;
+      DragEvent.Invoke();
+    } else {
+      Release(t, worldPoint);
+    }
+  }
+  if (isClick && Canmove) {
+    Vec3 p = node()->position();
+    node()->SetPosition(Vec3{TouchPOS.x, TouchPOS.y, p.z} + offset);
+  }
+}
+
+}  // namespace tt

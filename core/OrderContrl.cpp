@@ -1,0 +1,260 @@
+#include "core/OrderContrl.h"
+
+#include "core/ColliderController.h"
+#include "core/CommonUtil.h"
+#include "core/Container.h"
+#include "core/LinearEquation.h"
+#include "core/ModelDrag.h"
+#include "characters/character.h"
+#include "engine/tween/Tweens.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Prefab.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "services/AudionManager.h"
+
+namespace tt {
+
+namespace {
+constexpr int kWorldLayer = 0;
+constexpr int kCarriedLayer = 9;
+constexpr int kCarriedSortingOrder = 50;
+}  // namespace
+
+Vec3 OrderContrl::position() const { return node()->position(); }
+void OrderContrl::SetPosition(Vec3 p) { node()->SetPosition(p); }
+Vec3 OrderContrl::localPosition() const { return node()->localPosition(); }
+void OrderContrl::SetLocalPosition(Vec3 p) { node()->SetLocalPosition(p); }
+Vec3 OrderContrl::localScale() const { return node()->localScale(); }
+void OrderContrl::SetLocalScale(Vec3 s) { node()->SetLocalScale(s); }
+void OrderContrl::SetParent(Node* parent) { node()->SetParent(parent, true); }
+void OrderContrl::SetActive(bool Active) { node()->SetActive(Active); }
+Node* OrderContrl::GetChild(int index) const { return node()->GetChild(index); }
+
+void OrderContrl::SetLastParent(Node* tf) {
+  LastParent = tf;
+  LastParents.emplace_back(tf);
+}
+
+void OrderContrl::ClearLastParent() {
+  LastParent.Reset();
+  LastParents.clear();
+}
+
+bool OrderContrl::InLastPareanrtsList(const Node* tf) const {
+  for (const auto& p : LastParents)
+    if (p.get() == tf) return true;
+  return false;
+}
+
+void OrderContrl::KillDotween() {
+  for (Tween* t : {&FalledTween, &PutTweener1, &PutTweener2, &PutTweener3, &Cliff}) {
+    if (t->IsActive()) t->Kill();
+    *t = Tween();
+  }
+}
+
+void OrderContrl::SetLayerWithParts(int layer) {
+  node()->SetLayer(layer);
+  std::vector<Node*> parts;
+  for (Node* n : CommonUtil::FindChild(node(), parts)) n->SetLayer(layer);
+}
+
+void OrderContrl::ResetSortingOrder() {
+  if (sorting)
+    sorting->sortingOrder = 0;
+  else if (Sr)
+    Sr->sortingOrder = 0;
+}
+
+void OrderContrl::Awake() {
+  Init();
+  ScreenMaxY();
+  type = _type;
+  // Pending with the wardrobe work: `cloth` from the node named "Cloth".
+  if (type != ObjType::model && type != ObjType::human) {
+    Collider2d = GetComponent<Collider2D>();
+    Sr = GetComponent<SpriteRenderer>();
+  } else {
+    Node* boxNode = node()->Find("box");
+    if (!boxNode) Log::Error(node()->name(), "找不到box");
+    Collider2d = boxNode ? boxNode->GetComponent<Collider2D>() : nullptr;
+    Node* leg = node()->Find("zuotui");
+    Sr = leg ? leg->GetComponent<SpriteRenderer>() : nullptr;
+  }
+  if (type == ObjType::cliff) ColliderController::cliffArea.push_back(Collider2d);
+  if ((type == ObjType::container || type == ObjType::human) && Collider2d)
+    ColliderController::AreaList.push_back(Collider2d);
+  sorting = GetComponent<SortingGroup>();
+  drag = GetComponent<ModelDrag>();
+  // Pending with the camera work: a drag-follow component `DragMoveCam` beside `drag`.
+  box = GetComponent<BoxCollider>();
+  Character = GetComponent<character>();
+  StartPos = node()->position();
+  EatFx = world()->Find("eat");
+  if (!EatFx) MakeEatFx();
+  if (_type != ObjType::human) GetGround();
+  // Pending with the scene switcher: GetGround again on each location load.
+}
+
+void OrderContrl::Start() {
+  // Pending with the camera work: `moveCamera` from the main camera.
+  if (Node* stain = node()->Find("wuzi")) Wz = stain->GetComponent<SpriteRenderer>();
+  if (drag) {
+    drag->BeginEvent.AddListener(this, [this] { OnLift(); });
+    drag->OverEvent.AddListener(this, [this] { OnDropSprite(); });
+  }
+}
+
+void OrderContrl::MakeEatFx() {
+  AssetDatabase* assets = AssetDatabase::Current();
+  auto prefab = assets ? assets->Load<Prefab>("eat") : nullptr;
+  if (!prefab) return;
+  Node* fx = Instantiate(*prefab);
+  if (!fx) return;
+  fx->SetName("eat");
+  EatFx = fx;
+  system = fx->GetComponent<ParticleSystem>();
+}
+
+void OrderContrl::OnLift() {
+  SetVesselsCount = 0;
+  AudionManager::GetInstance()->PlaySound(Random::Range(15, 19));
+  if (_type == ObjType::clothes && sprites.size() > 1 && Sr) Sr->sprite = sprites[1];
+  if (sorting) sorting->sortingOrder = kCarriedSortingOrder;
+  Node* parent = node()->parent();
+  if (parent) {
+    if (Node* holderNode = parent->parent()) {
+      if (auto* holder = holderNode->GetComponent<OrderContrl>()) {
+        for (Ref<OrderContrl>* slot : {&holder->OrderCenter, &holder->OrderLeft, &holder->OrderRight})
+          if (slot->get() == this) slot->Reset();
+      }
+    }
+    if (parent->name() != "Grid") SetNullParent();
+  } else {
+    SetNullParent();
+  }
+  if (Character) Character->SmileFace();
+}
+
+void OrderContrl::OnDropSprite() {
+  if (_type == ObjType::clothes && !sprites.empty() && Sr) Sr->sprite = sprites[0];
+  // The release waits for this object's own finger, not the first finger on the screen.
+  fingerLifted_ = true;
+}
+
+void OrderContrl::SetNullParent() {
+  if (Sr) Sr->maskInteraction = MaskInteraction::None;
+  KillDotween();
+  SetLayerWithParts(kCarriedLayer);
+  Tweens::Rotate(node(), Vec3::zero(), 0.15f);
+  if (_type != ObjType::human)
+    Tweens::Scale(node(), node()->name() == "ym" ? Vec3{2, 2, 1} : Vec3::one(), 0.15f);
+  if (LastParent)
+    if (auto* vessel = LastParent->GetComponent<Container>()) vessel->ComeOut();
+  Node* root = node()->root();
+  if (root != node()) SetParent(root);
+  Tweens::Rotate(node(), Vec3::zero(), 0.2f);
+  ClearLastParent();
+}
+
+void OrderContrl::Update() {
+  // Pending with the tray work: clothes drag only while no ancestor carries `FitScroll`.
+  if (drag && drag->isClick && !IsDrag) IsDrag = true;
+  if (IsDrag && fingerLifted_) Release();
+  fingerLifted_ = false;
+  if (Wz) {
+    if (WashStain_time < 0) {
+      Wz->color = Color::clear();
+    } else {
+      WashStain_time -= world()->time().deltaTime;
+      Wz->color = Color::white();
+    }
+  }
+  StepLayingAnimations();
+}
+
+void OrderContrl::Release() {
+  SetLayerWithParts(kWorldLayer);
+  IsDrag = false;
+  if (type == ObjType::food && BeEaten()) return;
+  if (sorting) {
+    sorting->sortingOrder = 0;
+    Log::Debug("执行了没？");
+  } else if (Sr) {
+    Sr->sortingOrder = 0;
+  }
+  KillDotween();
+  Node* parent = node()->parent();
+  if (!parent || parent->name() != "Grid")
+    if (!OutWorldBound()) SetVessels(false);
+  if (Character) Character->GeneralFace();
+}
+
+std::function<void()> OrderContrl::PlaceAgain() {
+  return [self = Ref<OrderContrl>(this)] {
+    if (self) self->SetVessels(false);
+  };
+}
+
+bool OrderContrl::PanLimits(float& left, float& right) const {
+  // Pending with the camera work: the `Left` and `Right` limits of `moveCamera`.
+  (void)left;
+  (void)right;
+  return false;
+}
+
+bool OrderContrl::OutWorldBound() {
+  if (!box) return false;
+  Bounds b = box->bounds();
+  Vec3 at = node()->position();
+  Node* uiNode = world()->Find("UICamera");
+  Camera* ui = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
+  Vec2 bottom = GetBoundsBottomPoint(b);
+  if (ui) {
+    float edge = ui->ViewportToWorldPoint({0, 0, 0}).y;
+    if (bottom.y < edge) {
+      Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete(PlaceAgain());
+      return true;
+    }
+  }
+  float left, right;
+  Camera* cam = Camera::main();
+  if (!cam || !PanLimits(left, right)) return false;
+  Vec2 l = GetBoundsLeftPoint(b), r = GetBoundsRightPoint(b);
+  if (l.x < left) {
+    float edge = cam->ViewportToWorldPoint({0, 0, 0}).x;
+    Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete(PlaceAgain());
+    return true;
+  }
+  if (r.x > right) {
+    float edge = cam->ViewportToWorldPoint({1, 1, 0}).x;
+    Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete(PlaceAgain());
+    return true;
+  }
+  return false;
+}
+
+void OrderContrl::GetGround() {
+  Node* root = node()->root();
+  if (root->name().find("Run") != std::string::npos) return;
+  Node* ground = root->Find("Ground");
+  linearEquation = ground ? ground->GetComponent<LinearEquation>() : nullptr;
+  if (!linearEquation) Log::Error(root->name(), " has no \"Ground\" line for ", node()->name());
+}
+
+void OrderContrl::FitBox() {
+  if (box) DestroyImmediate(box.get());
+  box = node()->AddComponent<BoxCollider>();
+  if (drag) drag->box = box;
+}
+
+}  // namespace tt

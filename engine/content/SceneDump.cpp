@@ -1,0 +1,82 @@
+#include "engine/content/SceneDump.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+namespace {
+
+Json Vec(Vec3 v, WriteContext& cx) { return Codec<Vec3>::Write(v, cx); }
+
+// Euler angles read back from a rotation carry float noise; a dump keeps them tidy.
+Json Euler(Vec3 e) {
+  auto tidy = [](float a) {
+    double r = std::round(static_cast<double>(a) * 1e4) / 1e4;
+    if (r >= 360) r -= 360;
+    return r == 0 ? 0.0 : r;
+  };
+  return Json::array({tidy(e.x), tidy(e.y), tidy(e.z)});
+}
+
+}  // namespace
+
+Json DumpNode(Node& node, WriteContext& cx) {
+  Json j = Json::object();
+  j["name"] = node.name();
+  if (node.tag() != "Untagged") j["tag"] = node.tag();
+  if (node.layer() != 0) j["layer"] = node.layer();
+  if (!node.activeSelf()) j["active"] = false;
+  if (!node.localPosition().ExactlyEquals(Vec3::zero())) j["position"] = Vec(node.localPosition(), cx);
+  Vec3 e = node.localEulerAngles();
+  Json euler = Euler(e);
+  if (euler != Json::array({0.0, 0.0, 0.0})) j["rotation"] = euler;
+  if (!node.localScale().ExactlyEquals(Vec3::one())) j["scale"] = Vec(node.localScale(), cx);
+  if (const RectData* r = node.rect()) {
+    j["rect"] = {{"anchorMin", Codec<Vec2>::Write(r->anchorMin, cx)},
+                 {"anchorMax", Codec<Vec2>::Write(r->anchorMax, cx)},
+                 {"pivot", Codec<Vec2>::Write(r->pivot, cx)},
+                 {"anchoredPosition", Codec<Vec2>::Write(r->anchoredPosition, cx)},
+                 {"sizeDelta", Codec<Vec2>::Write(r->sizeDelta, cx)}};
+  }
+  Json components = Json::array();
+  for (auto& c : node.components()) {
+    const Component& component = *c;
+    const TypeInfo* info = TypeRegistry::Of(component);
+    if (!info) {
+      Log::Warning("\"", node.Path(), "\": a component of type ", typeid(component).name(),
+                   " is not registered for content and is left out");
+      continue;
+    }
+    Json comp = {{"type", info->name}};
+    if (!c->enabled()) comp["enabled"] = false;
+    Json fields = Json::object();
+    const void* object = info->cast(c.get());
+    for (auto& f : info->fields) {
+      cx.component = c.get();
+      cx.field = f.name;
+      fields[f.name] = f.write(object, cx);
+    }
+    cx.component = nullptr;
+    cx.field = {};
+    if (!fields.empty()) comp["fields"] = std::move(fields);
+    components.push_back(std::move(comp));
+  }
+  if (!components.empty()) j["components"] = std::move(components);
+  if (node.childCount() > 0) {
+    Json children = Json::array();
+    for (auto& child : node.children()) children.push_back(DumpNode(*child, cx));
+    j["children"] = std::move(children);
+  }
+  return j;
+}
+
+Json DumpScene(Scene& scene, World& world, AssetDatabase* assets) {
+  WriteContext cx(world, assets);
+  cx.scene = &scene;
+  Json roots = Json::array();
+  for (auto& r : scene.roots()) roots.push_back(DumpNode(*r, cx));
+  return {{"scene", scene.name()}, {"roots", std::move(roots)}};
+}
+
+}  // namespace tt

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/content/ContentContext.h"
+
+namespace tt {
+
+class Node;
+class Scene;
+
+/// Writes a live tree back in the content format (prefab instances come out expanded).
+/// Components without a registered type are left out with a warning.
+Json DumpNode(Node& node, WriteContext& cx);
+/// A whole scene file: {"scene": name, "roots": [...]}.
+Json DumpScene(Scene& scene, World& world, AssetDatabase* assets);
+
+}  // namespace tt

@@ -1,0 +1,209 @@
+#include "engine/content/SceneManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/base/Log.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneBuilder.h"
+
+namespace tt {
+namespace {
+
+constexpr float kParsed = 0.1f;
+constexpr float kBuilt = 0.9f;
+
+bool IsSceneName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
+SceneManager::SceneManager(World& world) : world_(world), assets_(AssetDatabase::Current()) {
+  hook_ = world_.AddHook(Phase::EndOfFrame, [this] { EndOfFrame(); });
+}
+
+SceneManager::~SceneManager() {
+  // A parse still running must not outlive the manager it reports to.
+  for (auto& l : loads_)
+    if (l->parsing_.valid()) l->parsing_.wait();
+}
+
+std::string SceneManager::SceneFile(const std::string& name) const {
+  if (!assets_ || !IsSceneName(name)) return {};
+  auto path = assets_->root() / "scenes" / (name + ".json");
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? path.string() : std::string();
+}
+
+std::vector<std::string> SceneManager::SceneNames() const {
+  std::vector<std::string> out;
+  if (!assets_) return out;
+  ParseError err;
+  auto index = LoadContentFile(assets_->root() / "scenes" / "index.json", &err);
+  if (!index) {
+    ReportFatalContentError(err);
+    return out;
+  }
+  auto list = index->find("scenes");
+  if (list == index->end() || !list->is_array()) {
+    Log::Error(err.file, ": \"scenes\" must list the scene names");
+    return out;
+  }
+  for (auto& n : *list)
+    if (n.is_string()) out.push_back(n.get<std::string>());
+  return out;
+}
+
+std::string SceneManager::FirstSceneName() const {
+  auto names = SceneNames();
+  return names.empty() ? std::string() : names.front();
+}
+
+std::string SceneManager::activeSceneName() const {
+  Scene* s = world_.activeScene();
+  return s ? s->name() : std::string();
+}
+
+void SceneManager::UnloadAllBut(Scene* keep) {
+  for (Scene* s : world_.scenes())
+    if (s != keep && s != world_.persistentScene()) world_.UnloadScene(s);
+}
+
+Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+  std::string file = SceneFile(name);
+  if (file.empty()) {
+    Log::Error("scene not found: \"", name, "\"");
+    return nullptr;
+  }
+  ParseError err;
+  auto json = LoadContentFile(file, &err);
+  if (!json) {
+    ReportFatalContentError(err);
+    return nullptr;
+  }
+  Scene* previous = world_.activeScene();
+  Scene* scene = world_.CreateScene(name);
+  if (mode == LoadSceneMode::Single) {
+    UnloadAllBut(scene);
+    world_.SetActiveScene(scene);
+  } else if (previous) {
+    world_.SetActiveScene(previous);
+  }
+  {
+    World::BuildScope awakeAfterLinks(world_);
+    SceneBuilder builder(world_, assets_);
+    builder.BeginScene(*json, file, *scene);
+    builder.Finish();
+  }
+  return scene;
+}
+
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  pendingLoads_.emplace_back(name, mode);
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name,
+                                                        LoadSceneMode mode) {
+  std::string file = SceneFile(name);
+  if (file.empty()) {
+    Log::Error("scene not found: \"", name, "\"");
+    return nullptr;
+  }
+  auto load = std::make_shared<SceneLoad>();
+  load->name_ = name;
+  load->file_ = file;
+  load->mode_ = mode;
+  load->parsing_ = std::async(std::launch::async, [file] {
+    ParseError err;
+    auto json = LoadContentFile(file, &err);
+    return std::make_pair(std::move(json), err);
+  });
+  loads_.push_back(load);
+  return load;
+}
+
+bool SceneManager::UnloadSceneAsync(const std::string& name) {
+  Scene* s = world_.FindScene(name);
+  if (!s || s == world_.persistentScene()) {
+    Log::Error("UnloadSceneAsync: no loaded scene \"", name, "\"");
+    return false;
+  }
+  UnloadSceneAsync(s);
+  return true;
+}
+
+void SceneManager::UnloadSceneAsync(Scene* scene) {
+  if (scene && std::find(pendingUnloads_.begin(), pendingUnloads_.end(), scene) == pendingUnloads_.end())
+    pendingUnloads_.push_back(scene);
+}
+
+void SceneManager::EndOfFrame() {
+  auto unloads = std::move(pendingUnloads_);
+  pendingUnloads_.clear();
+  for (Scene* s : unloads) {
+    auto scenes = world_.scenes();
+    if (std::find(scenes.begin(), scenes.end(), s) != scenes.end()) world_.UnloadScene(s);
+  }
+  auto loads = std::move(pendingLoads_);
+  pendingLoads_.clear();
+  for (auto& [name, mode] : loads) LoadSceneNow(name, mode);
+  // Background loads run one at a time, in the order they were asked for.
+  while (!loads_.empty()) {
+    SceneLoad& load = *loads_.front();
+    Advance(load);
+    if (!load.done_) break;
+    loads_.erase(loads_.begin());
+  }
+}
+
+void SceneManager::Advance(SceneLoad& load) {
+  if (!load.json_ && !load.builder_) {
+    if (load.parsing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto [json, err] = load.parsing_.get();
+    if (!json) {
+      load.done_ = true;
+      ReportFatalContentError(err);
+      return;
+    }
+    load.json_ = std::move(json);
+    load.scene_ = world_.CreateScene(load.name_);
+    load.builder_ = std::make_unique<SceneBuilder>(world_, assets_);
+    load.builder_->BeginScene(*load.json_, load.file_, *load.scene_, /*holdInactive=*/true);
+    load.progress_ = kParsed;
+    return;
+  }
+  if (!load.built_) {
+    bool finished = load.builder_->Build(nodesPerFrame_);
+    int queued = std::max(1, load.builder_->nodesQueued());
+    load.progress_ =
+        kParsed + (kBuilt - kParsed) * std::min(1.0f, float(load.builder_->nodesBuilt()) / queued);
+    if (!finished) return;
+    load.builder_->Finish();
+    load.built_ = true;
+    load.progress_ = kBuilt;
+  }
+  if (load.allowSceneActivation) Activate(load);
+}
+
+void SceneManager::Activate(SceneLoad& load) {
+  auto scenes = world_.scenes();
+  if (std::find(scenes.begin(), scenes.end(), load.scene_) == scenes.end()) {
+    // Unloaded by someone while it was being built.
+    load.done_ = true;
+    load.scene_ = nullptr;
+    return;
+  }
+  if (load.mode_ == LoadSceneMode::Single) {
+    UnloadAllBut(load.scene_);
+    world_.SetActiveScene(load.scene_);
+  }
+  load.builder_->ActivateRoots();
+  load.builder_.reset();
+  load.json_.reset();
+  load.progress_ = 1;
+  load.done_ = true;
+}
+
+}  // namespace tt

@@ -1,0 +1,93 @@
+#pragma once
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentJson.h"
+#include "engine/scene/World.h"
+
+namespace tt {
+
+class AssetDatabase;
+class SceneBuilder;
+
+enum class LoadSceneMode { Single, Additive };
+
+/// A scene being loaded in the background. Progress climbs with the work done
+/// (0.1 once the file is parsed, up to 0.9 once every node is built and linked) and
+/// stays at 0.9 while activation is held; activation brings it to 1 and isDone.
+class SceneLoad {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  /// While false, a built scene waits (inactive) instead of replacing the current one.
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return name_; }
+  Scene* scene() const { return scene_; }
+
+ private:
+  friend class SceneManager;
+  std::string name_;
+  std::string file_;
+  LoadSceneMode mode_ = LoadSceneMode::Single;
+  std::future<std::pair<std::optional<Json>, ParseError>> parsing_;
+  std::optional<Json> json_;
+  std::unique_ptr<SceneBuilder> builder_;
+  Scene* scene_ = nullptr;
+  float progress_ = 0;
+  bool built_ = false;
+  bool done_ = false;
+};
+
+/// Engine scenes as content files (content/scenes/<name>.json). Replacing, additive and
+/// background loads, unloads, and nodes that survive loads (DontDestroyOnLoad).
+class SceneManager : public WorldService {
+ public:
+  explicit SceneManager(World& world);
+  ~SceneManager() override;
+
+  /// The database scenes are read through (AssetDatabase::Current() by default).
+  void SetAssets(AssetDatabase* assets) { assets_ = assets; }
+  /// Scene names in the order content/scenes/index.json lists them; the first is the
+  /// scene the program starts from.
+  std::vector<std::string> SceneNames() const;
+  std::string FirstSceneName() const;
+
+  /// Loads at once; for start-up and tools, not from inside a frame's updates (a
+  /// replacing load would destroy the caller). Null when the scene does not exist.
+  Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Loads at the end of the current frame.
+  void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Reads and parses off the main thread, then builds a slice of nodes per frame.
+  /// Null when the scene does not exist.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
+  /// Unloads the first loaded scene of that name at the end of the frame; false when
+  /// there is none.
+  bool UnloadSceneAsync(const std::string& name);
+  void UnloadSceneAsync(Scene* scene);
+
+  std::string activeSceneName() const;
+  void DontDestroyOnLoad(Node* node) { world_.DontDestroyOnLoad(node); }
+  /// How many nodes a background load builds per frame.
+  void SetNodesPerFrame(int n) { nodesPerFrame_ = n > 0 ? n : 1; }
+
+ private:
+  std::string SceneFile(const std::string& name) const;
+  void EndOfFrame();
+  void Advance(SceneLoad& load);
+  void Activate(SceneLoad& load);
+  void UnloadAllBut(Scene* keep);
+
+  World& world_;
+  AssetDatabase* assets_;
+  int hook_;
+  int nodesPerFrame_ = 400;
+  std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
+  std::vector<Scene*> pendingUnloads_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+};
+
+}  // namespace tt

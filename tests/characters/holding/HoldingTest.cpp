@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "characters/Henhouse.h"
+#include "characters/egg.h"
+#include "engine/base/Random.h"
+#include "engine/render/SortingGroup.h"
+#include "tests/characters/CharactersFixture.h"
+
+namespace tt::test {
+namespace {
+
+// A small thing (0.2 x 0.2) whose centre is at `at`.
+OrderContrl* Thing(Wardrobe& t, Vec3 at, const char* name = "ball", ObjType kind = ObjType::other) {
+  return t.Thing({name, kind, at, {0.2f, 0.2f}});
+}
+
+TEST(Holding, AHandTakesWhatIsLetGoCloserThanNineTenths) {
+  struct Case {
+    const char* hand;
+    float offset;
+    bool taken;
+  } cases[] = {{"zuoshou", 0.9f, false}, {"zuoshou", 0.89f, true},
+               {"youshou", 0.9f, false}, {"youshou", 0.89f, true}};
+  for (const Case& k : cases) {
+    Wardrobe t;
+    OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+    t.Frames(1);
+    bool left = std::string(k.hand) == "zuoshou";
+    Vec3 anchor = left ? cat->GetLeftHand() : cat->GetRightHand();
+    // Away from the other hand and below the head.
+    OrderContrl* ball = Thing(t, {anchor.x + (left ? -k.offset : k.offset), anchor.y, 0});
+    t.Frames(1);
+    EXPECT_EQ(ball->TakeThing(), k.taken) << k.hand << " " << k.offset;
+    Ref<OrderContrl>& slot = left ? cat->OrderLeft : cat->OrderRight;
+    EXPECT_EQ(slot.get() == ball, k.taken) << k.hand << " " << k.offset;
+    if (k.taken) {
+      EXPECT_EQ(ball->node()->parent(), cat->node()->Find(k.hand));
+      t.Seconds(0.35f);
+      EXPECT_NEAR(ball->node()->localScale().x, 0.5f, 1e-4);
+      EXPECT_LT(PlaneDistance(ball->position(), anchor), 1e-3);
+      EXPECT_EQ(ball->Sr->sortingOrder, 6);
+      EXPECT_FLOAT_EQ(ball->box->size.z, 1);
+    }
+  }
+}
+
+TEST(Holding, TheLeftHandComesFirstAndTheFirstCharacterInTheAreaListWins) {
+  Wardrobe t;
+  OrderContrl* first = t.Figure("mao", {0, -2, 0});
+  OrderContrl* second = t.Figure("gou", {0.3f, -2, 0});
+  t.Frames(1);
+  Vec3 l = first->GetLeftHand(), r = first->GetRightHand();
+  OrderContrl* ball = Thing(t, {(l.x + r.x) / 2, l.y, 0});
+  t.Frames(1);
+  ASSERT_LT(PlaneDistance(ball->position(), second->GetLeftHand()), 0.9f);
+  ASSERT_TRUE(ball->TakeThing());
+  EXPECT_EQ(first->OrderLeft.get(), ball);
+  EXPECT_FALSE(first->OrderRight);
+  EXPECT_FALSE(second->OrderLeft);
+}
+
+TEST(Holding, ASecondThingInAFullHandDropsTheFirstAtFullSize) {
+  Wardrobe t;
+  OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+  t.Frames(1);
+  Vec3 anchor = cat->GetLeftHand();
+  OrderContrl* ball = Thing(t, {anchor.x - 0.3f, anchor.y, 0}, "ball");
+  t.Frames(1);
+  ASSERT_TRUE(ball->TakeThing());
+  t.Seconds(0.35f);
+  OrderContrl* block = Thing(t, {anchor.x - 0.3f, anchor.y, 0}, "block");
+  t.Frames(1);
+  ASSERT_TRUE(block->TakeThing());
+  EXPECT_EQ(cat->OrderLeft.get(), block);
+  EXPECT_NE(ball->node()->parent(), cat->node()->Find("zuoshou"));
+  EXPECT_TRUE(ball->InLastPareanrtsList(cat->node()));
+  t.Seconds(0.35f);
+  EXPECT_NEAR(ball->node()->localScale().x, 1, 1e-4);
+  EXPECT_NEAR(block->node()->localScale().x, 0.5f, 1e-4);
+}
+
+TEST(Holding, AHeadTakesAThingWhoseBottomIsNearItAndDropsWhatWasThere) {
+  Wardrobe t;
+  OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+  t.Frames(1);
+  Vec3 head = cat->node()->Find("tou")->position();
+  OrderContrl* pot = t.Thing({"pot", ObjType::other, {head.x, head.y + 0.5f, 0}, {0.4f, 0.4f}});
+  t.Frames(1);
+  ASSERT_TRUE(pot->TakeThing());
+  EXPECT_EQ(cat->OrderCenter.get(), pot);
+  EXPECT_EQ(pot->LastParent.get(), cat->node());
+  t.Seconds(0.35f);
+  Vec3 top = cat->GetHead();
+  EXPECT_NEAR(pot->position().y, top.y + 0.2f, 1e-3);
+  OrderContrl* cup = t.Thing({"cup", ObjType::other, {head.x, head.y + 0.5f, 0}, {0.4f, 0.4f}});
+  t.Frames(1);
+  ASSERT_TRUE(cup->TakeThing());
+  EXPECT_EQ(cat->OrderCenter.get(), cup);
+  EXPECT_NE(pot->node()->parent(), cat->node()->Find("tou"));
+}
+
+TEST(Holding, ASleepingCharacterRefusesThingsButStillEats) {
+  Wardrobe t;
+  OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+  t.Frames(1);
+  t.Rig(cat).Sleep();
+  Vec3 anchor = cat->GetLeftHand();
+  OrderContrl* ball = Thing(t, {anchor.x - 0.3f, anchor.y, 0});
+  Vec3 mouth = cat->node()->Find("box/zui")->position();
+  OrderContrl* apple = Thing(t, {mouth.x + 0.1f, mouth.y, 0}, "apple", ObjType::food);
+  t.Frames(1);
+  EXPECT_FALSE(ball->TakeThing());
+  EXPECT_FALSE(cat->OrderLeft);
+  Ref<Node> eaten = apple->node();
+  EXPECT_TRUE(apple->BeEaten());
+  auto* head = cat->node()->Find("tou")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(head->sprite, t.eat);
+  t.Frames(1);
+  EXPECT_FALSE(eaten);
+  t.Seconds(1.35f);
+  EXPECT_EQ(head->sprite, t.blink);
+}
+
+TEST(Eating, FoodOverTheHeadButFourTenthsFromTheMouthIsNotEaten) {
+  struct Case {
+    float offset;
+    bool eaten;
+  } cases[] = {{0.39f, true}, {0.4f, false}};
+  for (const Case& k : cases) {
+    Wardrobe t;
+    OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+    t.Frames(1);
+    Vec3 mouth = cat->node()->Find("box/zui")->position();
+    OrderContrl* apple = Thing(t, {mouth.x, mouth.y + k.offset, 0}, "apple", ObjType::food);
+    t.Frames(1);
+    EXPECT_EQ(apple->BeEaten(), k.eaten) << k.offset;
+  }
+}
+
+TEST(Eating, FoodFarFromEveryHeadIsNotEaten) {
+  Wardrobe t;
+  t.Figure("mao", {0, -2, 0});
+  OrderContrl* apple = Thing(t, {6, 3, 0}, "apple", ObjType::food);
+  t.Frames(1);
+  EXPECT_FALSE(apple->BeEaten());
+}
+
+TEST(Stain, TheOverlayShowsForTenSecondsAfterAStain) {
+  Wardrobe t;
+  OrderContrl* shirt = t.Thing({"shirt", ObjType::other, {0, 0, 0}, {1, 1}});
+  Node* overlay = t.Part(shirt->node(), "wuzi", {0, 0, 0}, {1, 1});
+  t.Frames(2);
+  auto* wz = overlay->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(wz->color.a, 0);
+  shirt->Stain();
+  t.Seconds(9.9f);
+  EXPECT_EQ(wz->color.a, 1);
+  t.Seconds(0.2f);
+  EXPECT_EQ(wz->color.a, 0);
+  OrderContrl* plain = t.Thing({"plain", ObjType::other, {3, 0, 0}, {1, 1}});
+  t.Frames(1);
+  plain->Stain();
+  EXPECT_EQ(plain->WashStain_time, 0);
+}
+
+struct Barn : Wardrobe {
+  Henhouse* house;
+  OrderContrl* hen;
+  int made = 0;
+
+  Barn() {
+    Node* h = w.CreateNode("henhouse", home);
+    h->SetPosition({1, -1, 0});
+    house = h->AddComponent<Henhouse>();
+    hen = Thing({"hen", ObjType::animals, {1, -1, 0}, {0.8f, 0.8f}, h, false}, [this](OrderContrl& o) {
+      o.MyUAC = MakeArmature(o.node(), {"dj_1", "dj_2"});
+      o.Template_jd1 = Maker("egg");
+      o.Template_jd2 = Maker("golden");
+    });
+  }
+  NodeTemplate Maker(const char* look) {
+    return [this, look](Vec3 at, Quat rotation, Node* parent) {
+      ++made;
+      World::BuildScope scope(w);
+      Node* n = w.CreateNode(look, parent);
+      n->SetPosition(at);
+      n->SetRotation(rotation);
+      n->AddComponent<SortingGroup>();
+      n->AddComponent<egg>();
+      return n;
+    };
+  }
+};
+
+TEST(Eggs, AHenLaysOneEggWhileTheHouseHasNoneAndItsAnimationsChain) {
+  Barn b;
+  b.Frames(1);
+  Random::Seed(3);
+  b.hen->Layeggs();
+  b.hen->Layeggs();
+  b.Frames(2);
+  EXPECT_EQ(b.made, 1);
+  EXPECT_TRUE(b.house->haveEgg);
+  Node* laid = nullptr;
+  for (auto& c : b.home->children())
+    if (c->name() == "Egg" || c->name() == "GoldEgg") laid = c.get();
+  ASSERT_NE(laid, nullptr);
+  Vec3 offset = laid->position() - b.house->node()->position();
+  EXPECT_NEAR(offset.y, 0.7f, 1e-4);
+  EXPECT_LE(std::fabs(offset.x), 0.2f + 1e-5f);
+  float angle = laid->eulerAngles().z;
+  if (angle > 180) angle -= 360;
+  EXPECT_NEAR(angle, -100 * offset.x, 1e-2);
+  EXPECT_EQ(laid->GetComponent<SortingGroup>()->sortingOrder, -1);
+  EXPECT_EQ(laid->GetComponent<egg>()->muji.get(), b.hen->MyUAC.get());
+  EXPECT_EQ(laid->GetComponent<egg>()->henhouse.get(), b.house);
+  EXPECT_EQ(b.hen->MyUAC->animation.lastAnimationName(), "dj_1");
+  b.Seconds(0.6f);
+  EXPECT_EQ(b.hen->MyUAC->animation.lastAnimationName(), "dj_2");
+}
+
+TEST(Eggs, OneEggInEightIsGolden) {
+  Barn b;
+  b.Frames(1);
+  Random::Seed(11);
+  int golden = 0;
+  constexpr int kLays = 800;
+  for (int i = 0; i < kLays; ++i) {
+    b.house->haveEgg = false;
+    b.hen->Layeggs();
+    b.Frames(1);
+    for (auto& c : b.home->children())
+      if (c->name() == "GoldEgg" || c->name() == "Egg") {
+        golden += c->name() == "GoldEgg";
+        c->SetName("counted");
+      }
+  }
+  EXPECT_EQ(b.made, kLays);
+  EXPECT_GT(golden, 70);
+  EXPECT_LT(golden, 130);
+}
+
+}  // namespace
+}  // namespace tt::test

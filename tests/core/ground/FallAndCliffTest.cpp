@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "core/Container_Ash_bin.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "services/AudionManager.h"
+#include "tests/core/CoreFixture.h"
+
+namespace tt {
+namespace {
+
+using test::BlankSprite;
+using test::Town;
+
+struct SoundTown : Town {
+  AudionManager* pool;
+  SoundTown() {
+    pool = AudionManager::GetInstance();
+    for (int i = 0; i < 22; ++i) pool->AddSound(AudioClip::CreateSilent("clip", 1));
+  }
+  OrderContrl* Egg(Vec3 at) {
+    auto broken = BlankSprite(1.2f, 0.4f, "broken");
+    OrderContrl* egg = Thing({"Egg", ObjType::other, at}, [&](OrderContrl& o) { o.sprites = {broken}; });
+    w.CreateNode("shell", egg->node())->AddComponent<SpriteRenderer>();
+    return egg;
+  }
+};
+
+TEST(Falling, AnEggBreaksOnceWhenItLandsOnTheGround) {
+  SoundTown t;
+  OrderContrl* egg = t.Egg({0, 0});
+  egg->SetVessels(false);
+  t.Seconds(2);
+  EXPECT_EQ(egg->Sr->sprite, egg->sprites[0]);
+  EXPECT_EQ(egg->node()->GetChild(0)->GetComponent<SpriteRenderer>()->sprite, egg->sprites[0]);
+  EXPECT_EQ(egg->type, ObjType::other_2);
+  EXPECT_EQ(egg->_type, ObjType::other_2);
+  EXPECT_TRUE(t.pool->IsPlaying(6));
+  EXPECT_TRUE(t.pool->IsPlaying(7));
+  ASSERT_TRUE(egg->box);
+  EXPECT_NEAR(egg->box->size.x, 1.2f, 1e-4);  // refitted to the broken sprite
+  EXPECT_EQ(egg->drag->box.get(), egg->box.get());
+
+  t.pool->StopSound(6);
+  t.pool->StopSound(7);
+  egg->SetPosition({0, 1, 0});
+  egg->SetVessels(false);
+  t.Seconds(2);
+  EXPECT_FALSE(t.pool->IsPlaying(6));
+  EXPECT_FALSE(t.pool->IsPlaying(7));
+}
+
+TEST(Falling, AnEggSettlingIntoAContainerDoesNotBreak) {
+  SoundTown t;
+  auto* nest = t.Vessel<Container>("nest", {0, -2}, {3, 2});
+  nest->ComeIntypes.push_back(ObjType::other);
+  OrderContrl* egg = t.Egg({0, 1});
+  egg->SetVessels(false);
+  t.Seconds(2);
+  EXPECT_EQ(egg->node()->parent(), nest->node());
+  EXPECT_NE(egg->Sr->sprite, egg->sprites[0]);
+  EXPECT_FALSE(t.pool->IsPlaying(6));
+}
+
+// A cliff whose area spans x -2..2, y -2..2, with landing points beyond its sides.
+OrderContrl* Cliff(Town& t, int landingPoints) {
+  OrderContrl* cliff = t.Thing({"cliff", ObjType::cliff, {0, 0}, {4, 4}, nullptr, false, true, false});
+  Vec3 points[] = {{-3, -1}, {3, -1}};
+  for (int i = 0; i < landingPoints; ++i) t.w.CreateNode("land", cliff->node())->SetPosition(points[i]);
+  return cliff;
+}
+
+TEST(Falling, AnObjectInACliffAreaSlidesToTheNearerLandingPointThenFalls) {
+  Town t;
+  Cliff(t, 2);
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {1, 0.5f}});
+  o->SetVessels(false);
+  EXPECT_TRUE(o->Cliff.IsActive());
+  // 2.5 units at 6 units a second.
+  t.Seconds(0.4f);
+  EXPECT_TRUE(o->Cliff.IsActive());
+  t.Seconds(0.05f);
+  EXPECT_FALSE(o->Cliff.IsActive());
+  EXPECT_NEAR(o->position().x, 3, 1e-4);
+  EXPECT_EQ(o->SetVesselsCount, 2);
+  t.Seconds(2);
+  EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
+}
+
+TEST(Falling, ACliffWithoutTwoLandingPointsIsReportedAndTheObjectFalls) {
+  Town t;
+  Cliff(t, 1);
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {1, 0.5f}});
+  o->SetVessels(false);
+  EXPECT_TRUE(t.log.Contains("cliff needs two landing points", LogLevel::Error));
+  EXPECT_FALSE(o->Cliff.IsActive());
+  t.Seconds(2);
+  EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
+}
+
+TEST(Falling, TheBinUsesUpLeftoversAndSendsOtherThingsBackWhereTheyWereMade) {
+  Town t;
+  Node* fx = t.w.CreateNode("eat");
+  auto* sparkle = fx->AddComponent<ParticleSystem>();
+  sparkle->playOnAwake = false;
+  auto* bin = t.Vessel<Container_Ash_bin>("bin", {5, -2}, {3, 2});
+  bin->ComeIntypes.push_back(ObjType::seed);
+  auto* binSound = bin->node()->AddComponent<AudioSource>();
+  binSound->playOnAwake = false;
+  binSound->clip = AudioClip::CreateSilent("bin", 1);
+  t.Frames(1);
+  OrderContrl* peel = t.Thing({"peel", ObjType::food, {5, 1}});
+  OrderContrl* toy = t.Thing({"toy", ObjType::other, {-2, 1}});
+  Ref<Node> peelNode(peel->node());
+  peel->SetVessels(false);
+  EXPECT_FALSE(peel->enabled());
+  t.Seconds(0.6f);
+  EXPECT_FALSE(peelNode);
+  EXPECT_TRUE(binSound->isPlaying());
+  EXPECT_TRUE(sparkle->isPlaying());
+  EXPECT_NEAR(fx->position().x, 5, 1e-5);
+
+  toy->SetPosition({5, 1, 0});
+  toy->SetVessels(false);
+  t.Seconds(0.6f);
+  EXPECT_EQ(toy->node()->parent(), bin->node());
+  EXPECT_NEAR(toy->position().x, -2, 1e-5);
+  EXPECT_TRUE(toy->enabled());
+  EXPECT_TRUE(toy->box->enabled());
+  EXPECT_NEAR(fx->position().x, -2, 1e-5);
+}
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "core/Container.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SortingGroup.h"
+#include "services/AudionManager.h"
+#include "tests/core/CoreFixture.h"
+
+namespace tt {
+namespace {
+
+using test::Town;
+
+// A town whose sound pool holds 22 silent clips, as the scene switcher registers them.
+struct PlayTown : Town {
+  AudionManager* pool;
+  PlayTown() {
+    pool = AudionManager::GetInstance();
+    for (int i = 0; i < 22; ++i)
+      pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 1));
+    Frames(1);
+  }
+  void Press(int finger, Vec2 world) { input().PressFinger(finger, Screen(world)); }
+  void MoveTo(int finger, Vec2 world) { input().MoveFinger(finger, Screen(world)); }
+  void Lift(int finger, Vec2 world) { input().ReleaseFinger(finger, Screen(world)); }
+};
+
+TEST(LiftAndRelease, AFingerLiftsTheObjectAndItsReleasePlacesIt) {
+  PlayTown t;
+  OrderContrl* o = t.Thing({"pear", ObjType::other, {0, 2}});
+  auto* group = o->node()->AddComponent<SortingGroup>();
+  o->sorting = group;
+  Node* leaf = t.w.CreateNode("leaf", o->node());
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  EXPECT_EQ(group->sortingOrder, 50);
+  EXPECT_EQ(leaf->layer(), 9);
+  int playing = 0;
+  for (int n = 15; n <= 18; ++n) playing += t.pool->IsPlaying(n);
+  EXPECT_EQ(playing, 1);
+  t.MoveTo(1, {3, 1});
+  t.Frames(2);
+  EXPECT_TRUE(o->IsDrag);
+  EXPECT_NEAR(o->position().x, 3, 1e-4);
+  t.Lift(1, {3, 1});
+  t.Frames(2);
+  EXPECT_FALSE(o->IsDrag);
+  EXPECT_EQ(group->sortingOrder, 0);
+  EXPECT_EQ(leaf->layer(), 0);
+  EXPECT_EQ(o->node()->parent(), t.groundNode);
+  t.Seconds(3);
+  EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
+}
+
+TEST(LiftAndRelease, EachObjectIsReleasedByTheEndOfItsOwnFinger) {
+  PlayTown t;
+  OrderContrl* a = t.Thing({"a", ObjType::other, {-3, 2}});
+  OrderContrl* b = t.Thing({"b", ObjType::other, {3, 2}});
+  t.Frames(1);
+  t.Press(1, {-3, 2});
+  t.Frames(1);
+  t.Press(2, {3, 2});
+  t.Frames(2);
+  t.Lift(1, {-3, 2});
+  t.Frames(2);
+  EXPECT_EQ(a->node()->parent(), t.groundNode);
+  EXPECT_TRUE(b->IsDrag);
+  EXPECT_EQ(b->node()->parent(), t.home);
+  t.Lift(2, {3, 2});
+  t.Frames(2);
+  EXPECT_FALSE(b->IsDrag);
+  EXPECT_EQ(b->node()->parent(), t.groundNode);
+}
+
+TEST(LiftAndRelease, AnObjectReleasedInTheTrayIsNotPlaced) {
+  PlayTown t;
+  Node* grid = t.w.CreateNode("Grid", t.home);
+  OrderContrl* o = t.Thing({"cat", ObjType::other, {0, 2}, {1, 1}, grid});
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  t.Lift(1, {0, 2});
+  t.Frames(2);
+  EXPECT_EQ(o->node()->parent(), grid);
+  EXPECT_EQ(o->SetVesselsCount, 0);
+}
+
+TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
+  PlayTown t;
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 2}});
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  o->drag->Canmove = false;
+  o->SetPosition({1, -5.7f, 0});  // bottom at -6.2, the view ends at -5.4
+  t.Lift(1, {0, 2});
+  t.Frames(2);
+  EXPECT_EQ(o->SetVesselsCount, 0);
+  t.Seconds(0.2f);
+  EXPECT_NEAR(o->position().y, -5.4f + 0.5f, 1e-4);
+  EXPECT_EQ(o->SetVesselsCount, 1);
+}
+
+TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderSlot) {
+  PlayTown t;
+  OrderContrl* cat = t.Character({-4, 0});
+  cat->node()->SetLocalScale({2, 2, 1});
+  Node* hand = t.w.CreateNode("hand", cat->node());
+  OrderContrl* cup = t.Thing({"cup", ObjType::other, {-4, 0.5f, -0.5f}, {0.5f, 0.5f}, hand});
+  cup->node()->SetLocalScale({0.5f, 0.5f, 1});
+  cat->OrderLeft = cup;
+  OrderContrl* ym = t.Thing({"ym", ObjType::other, {4, 2}});
+  t.Frames(1);
+  struct Case {
+    OrderContrl* o;
+    Vec2 at;
+    Vec3 scale;
+  } cases[] = {{cup, {-4, 0.5f}, Vec3::one()}, {cat, {-4, -0.8f}, {2, 2, 1}}, {ym, {4, 2}, {2, 2, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.o->node()->name());
+    t.Press(1, c.at);
+    t.Frames(1);
+    EXPECT_TRUE(c.o->drag->isClick);
+    t.Seconds(0.3f);
+    EXPECT_EQ(c.o->node()->parent(), t.home);
+    Vec3 s = c.o->node()->lossyScale();
+    EXPECT_NEAR(s.x, c.scale.x, 1e-3);
+    EXPECT_NEAR(s.y, c.scale.y, 1e-3);
+    t.Lift(1, c.at);
+    t.Frames(2);
+    t.Seconds(2);
+  }
+  EXPECT_FALSE(cat->OrderLeft);
+}
+
+TEST(LiftAndRelease, LiftingOutOfAContainerTellsIt) {
+  PlayTown t;
+  auto* crate = t.Vessel<Container>("crate", {0, -2}, {3, 2});
+  int outs = 0;
+  crate->ComeOutEvents.AddListener([&] { ++outs; });
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 1}});
+  o->SetVessels(false);
+  t.Seconds(2);
+  ASSERT_EQ(crate->NowCount, 1);
+  t.Press(1, o->position().xy());
+  t.Frames(1);
+  EXPECT_EQ(outs, 1);
+  EXPECT_EQ(o->node()->parent(), t.home);
+  EXPECT_FALSE(o->LastParent);
+  EXPECT_TRUE(o->LastParents.empty());
+}
+
+TEST(LiftAndRelease, MissingContentIsReportedAndPlayGoesOn) {
+  PlayTown t;
+  Node* boxless;
+  {
+    World::BuildScope scope(t.w);
+    boxless = t.w.CreateNode("dog", t.home);
+    boxless->SetPosition({0, 2, 0});
+    boxless->AddComponent<ModelDrag>();
+    boxless->AddComponent<OrderContrl>()->_type = ObjType::human;
+  }
+  EXPECT_TRUE(t.log.Contains("dog找不到box", LogLevel::Error));
+  Node* shed = t.w.CreateNode("Shed");  // a location without a ground line
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {4, 2}, {1, 1}, shed});
+  EXPECT_TRUE(t.log.Contains("Shed", LogLevel::Error));
+  t.Frames(1);
+  for (Vec2 at : {Vec2{0, 1.5f}, Vec2{4, 2}}) {
+    t.Press(1, at);
+    t.Frames(1);
+    t.Lift(1, at);
+    t.Frames(2);
+    t.Seconds(1);
+  }
+  EXPECT_NEAR(o->position().y, 3, 1e-4);  // one unit above the finger, and no ground below
+  EXPECT_EQ(boxless->GetComponent<OrderContrl>()->SetVesselsCount, 1);
+}
+
+}  // namespace
+}  // namespace tt

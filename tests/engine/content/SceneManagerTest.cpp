@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "tests/engine/content/Fixtures.h"
+
+namespace tt::test {
+namespace {
+
+std::string ManyNodes(int roots, int childrenEach) {
+  Json list = Json::array();
+  for (int i = 0; i < roots; ++i) {
+    Json children = Json::array();
+    for (int c = 0; c < childrenEach; ++c) children.push_back({{"name", "c" + std::to_string(c)}});
+    list.push_back({{"name", "n" + std::to_string(i)},
+                    {"components", {{{"type", "Receiver"}, {"fields", {{"label", "set"}}}}}},
+                    {"children", children}});
+  }
+  return Json{{"roots", list}}.dump();
+}
+
+class Scenes : public ::testing::Test {
+ protected:
+  Scenes() : db(dir.root()) {
+    db.MakeCurrent();
+    dir.Write("scenes/index.json", R"({"scenes": ["Title", "Loading", "Main"]})");
+    dir.Write("scenes/Title.json", R"({"roots": [{"name": "title"}]})");
+    dir.Write("scenes/Loading.json", R"({"roots": [{"name": "bar"}]})");
+    dir.Write("scenes/Main.json", ManyNodes(40, 4));
+    sm().SetAssets(&db);
+  }
+  SceneManager& sm() { return world.Get<SceneManager>(); }
+  void Step() { world.Step(1.0 / 60); }
+
+  ContentDir dir;
+  AssetDatabase db;
+  World world;
+};
+
+TEST_F(Scenes, FirstSceneIsTheOneContentNamesFirst) {
+  EXPECT_EQ(sm().SceneNames(), (std::vector<std::string>{"Title", "Loading", "Main"}));
+  EXPECT_EQ(sm().FirstSceneName(), "Title");
+}
+
+TEST_F(Scenes, BackgroundProgressClimbsAndActivationWaits) {
+  ASSERT_NE(sm().LoadSceneNow("Loading"), nullptr);
+  Node* keeper = world.CreateNode("analytics");
+  sm().DontDestroyOnLoad(keeper);
+  sm().SetNodesPerFrame(20);  // 200 nodes: ten frames of building
+  auto load = sm().LoadSceneAsync("Main");
+  ASSERT_NE(load, nullptr);
+  load->allowSceneActivation = false;
+
+  std::vector<float> seen;
+  for (int frame = 0; frame < 2000 && load->progress() < 0.9f; ++frame) {
+    Step();
+    seen.push_back(load->progress());
+    if (load->progress() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  std::vector<float> distinct(seen.begin(), seen.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  EXPECT_GE(distinct.size(), 8u) << "progress should climb in steps, not jump";
+
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_FALSE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_EQ(sm().activeSceneName(), "Loading");
+  EXPECT_EQ(world.Find("n0"), nullptr) << "a held scene is not live yet";
+  ASSERT_NE(load->scene(), nullptr);
+  EXPECT_FALSE(load->scene()->roots()[0]->GetComponent<Receiver>()->awoken());
+
+  load->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+  EXPECT_EQ(sm().activeSceneName(), "Main");
+  EXPECT_EQ(world.FindScene("Loading"), nullptr);
+  EXPECT_EQ(world.Find("bar"), nullptr);
+  ASSERT_NE(world.Find("n39/c3"), nullptr);
+  EXPECT_EQ(world.Find("n0")->GetComponent<Receiver>()->labelAtAwake, "set");
+  EXPECT_NE(world.Find("analytics"), nullptr) << "nodes marked to survive loads survive";
+}
+
+TEST_F(Scenes, AdditiveLoadUnloadAndDeferredReplace) {
+  ASSERT_NE(sm().LoadSceneNow("Title"), nullptr);
+  ASSERT_NE(sm().LoadSceneNow("Loading", LoadSceneMode::Additive), nullptr);
+  EXPECT_EQ(sm().activeSceneName(), "Title");
+  EXPECT_NE(world.Find("bar"), nullptr);
+  EXPECT_TRUE(sm().UnloadSceneAsync("Loading"));
+  EXPECT_NE(world.Find("bar"), nullptr) << "unloads wait for the end of the frame";
+  Step();
+  EXPECT_EQ(world.Find("bar"), nullptr);
+  EXPECT_NE(world.Find("title"), nullptr);
+
+  sm().LoadScene("Loading");
+  EXPECT_EQ(sm().activeSceneName(), "Title");
+  Step();
+  EXPECT_EQ(sm().activeSceneName(), "Loading");
+  EXPECT_EQ(world.Find("title"), nullptr);
+}
+
+TEST_F(Scenes, UnknownScenesAreErrorsNotCrashes) {
+  LogCapture log;
+  EXPECT_EQ(sm().LoadSceneNow("Nowhere"), nullptr);
+  EXPECT_EQ(sm().LoadSceneAsync("../scenes/Main"), nullptr);
+  EXPECT_FALSE(sm().UnloadSceneAsync("Nowhere"));
+  EXPECT_TRUE(log.Contains("scene not found: \"Nowhere\"", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace tt::test

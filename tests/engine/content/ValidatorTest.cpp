@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/content/Validator.h"
+#include "tests/engine/content/Fixtures.h"
+
+namespace tt::test {
+namespace {
+
+struct Broken {
+  const char* what;
+  const char* file;   // written under the content folder
+  const char* text;
+  const char* jsonPath;
+  const char* message;  // part of the problem's text
+};
+
+const Broken kBroken[] = {
+    {"does not parse", "scenes/Main.json", "{\"roots\": [\n  {\"name\": 1,,}]}", "", "line 2, column 14: syntax error"},
+    {"unknown type", "scenes/Main.json", R"({"roots": [{"name": "a", "components": [{"type": "Cow"}]}]})",
+     "/roots/0/components/0/type", "unknown component type \"Cow\""},
+    {"unknown field", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"colour": "#ffffff"}}]}]})",
+     "/roots/0/components/0/fields/colour", "Probe has no field \"colour\""},
+    {"wrong kind", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"size": [1]}}]}]})",
+     "/roots/0/components/0/fields/size", "expected a list of 2 numbers"},
+    {"bad colour", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"tint": "red"}}]}]})",
+     "/roots/0/components/0/fields/tint", "expected a colour"},
+    {"unknown enum value", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"mood": "grumpy"}}]}]})",
+     "/roots/0/components/0/fields/mood", "unknown value \"grumpy\" (one of: calm, happy, sleepy)"},
+    {"unknown path", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"spots": [{"StartParent": "a/b"}]}}]}]})",
+     "/roots/0/components/0/fields/spots/0/StartParent", "no node at the path \"a/b\""},
+    {"node without the component", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"receiver": "a"}}]}]})",
+     "/roots/0/components/0/fields/receiver", "the node \"a\" has no Receiver"},
+    {"missing asset", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"data": "Nojson"}}]}]})",
+     "/roots/0/components/0/fields/data", "text asset not found: \"Nojson\""},
+    {"missing prefab", "scenes/Main.json", R"({"roots": [{"prefab": "ghost"}]})", "/roots/0/prefab",
+     "prefab not found: \"ghost\""},
+    {"unknown method", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Receiver"}, {"type": "Probe", "fields": {
+        "OnHit": [{"target": "a", "component": "Receiver", "method": "Shout"}]}}]}]})",
+     "/roots/0/components/1/fields/OnHit/0/method", "Receiver has no bindable method \"Shout\""},
+    {"wrong argument", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Receiver"}, {"type": "Probe", "fields": {
+        "OnHit": [{"target": "a", "component": "Receiver", "method": "Flag", "arg": "yes"}]}}]}]})",
+     "/roots/0/components/1/fields/OnHit/0/arg", "the method takes a bool argument, got a string"},
+    {"binding target lacks the component", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {
+        "OnHit": [{"target": "a", "component": "Receiver", "method": "Ping"}]}}]}]})",
+     "/roots/0/components/0/fields/OnHit/0/target", "the node \"a\" has no Receiver"},
+    {"unknown node key", "scenes/Main.json", R"({"roots": [{"name": "a", "colour": 1}]})",
+     "/roots/0/colour", "unknown node key \"colour\""},
+    {"override of a missing child", "scenes/Main.json",
+     R"({"roots": [{"prefab": "ok", "overrides": [{"path": "nose", "active": false}]}]})",
+     "/roots/0/overrides/0/path", "no node at the path \"nose\" in the instance"},
+    {"broken prefab", "prefabs/bad.json",
+     R"({"root": {"name": "b", "components": [{"type": "Probe", "fields": {"count": 1.5}}]}})",
+     "/root/components/0/fields/count", "expected a whole number in range"},
+    {"index names a missing scene", "scenes/index.json", R"({"scenes": ["Main", "Title"]})",
+     "/scenes/1", "no scene file for \"Title\""},
+};
+
+TEST(Validator, CatchesEachKindOfError) {
+  for (const Broken& b : kBroken) {
+    SCOPED_TRACE(b.what);
+    ContentDir dir;
+    dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
+    dir.Write("scenes/Main.json", R"({"roots": [{"name": "fine"}]})");
+    dir.Write("prefabs/ok.json", R"({"root": {"name": "ok"}})");
+    dir.Write(b.file, b.text);
+    AssetDatabase db(dir.root());
+    LogCapture quiet;
+    auto problems = ValidateContent(db);
+    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString() + " ...");
+    EXPECT_NE(problems[0].file.find(b.file), std::string::npos) << problems[0].file;
+    EXPECT_EQ(problems[0].jsonPath, b.jsonPath);
+    EXPECT_NE(problems[0].message.find(b.message), std::string::npos) << problems[0].message;
+
+    std::ostringstream out;
+    EXPECT_EQ(RunValidator(dir.root(), out), 1);
+    EXPECT_NE(out.str().find(b.message), std::string::npos) << out.str();
+  }
+}
+
+// Tests run from the source folder (see tests/CMakeLists.txt).
+TEST(Validator, TheProjectContentIsValid) {
+  std::ostringstream out;
+  EXPECT_EQ(RunValidator("content", out), 0) << out.str();
+}
+
+}  // namespace
+}  // namespace tt::test
