@@ -15,7 +15,7 @@ const char* UsageText() {
   --script FILE         play a timeline of touches (docs/script.md)
   --dump FILE           write every node as JSON after the last frame
   --lang zh|en          language of texts (the demo: zh unless en is asked for)
-  --scene NAME          the scene to start in
+  --scene NAME          start in this content scene (content/scenes); default: the demo
   --content DIR         the content folder (default: content)
   --validate            check every scene and prefab, then exit
   --help                this text

@@ -13,6 +13,8 @@
 #include "app/WorldDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
@@ -131,9 +133,14 @@ int Run(const Options& o) {
   world.Get<UiService>().SetTextRasterizer(s.text.get());
   if (!run.headless) InstallAudio(world);
 
-  if (!run.scene.empty() && run.scene != "demo")
-    Log::Warning("Scene '", run.scene, "': scenes from content are not in this build; showing the demo");
-  BuildDemoWorld(world, run.contentRoot, run.lang);
+  AssetDatabase assets(run.contentRoot);
+  assets.MakeCurrent();
+  if (run.scene.empty() || run.scene == "demo") {
+    BuildDemoWorld(world, run.contentRoot, run.lang);
+  } else if (!world.Get<SceneManager>().LoadSceneNow(run.scene)) {
+    Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
+    return 2;
+  }
 
   std::optional<ScriptPlayer> player;
   if (script) player.emplace(world, std::move(*script));
