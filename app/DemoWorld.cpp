@@ -100,7 +100,7 @@ std::shared_ptr<ArmatureData> BirdData(std::shared_ptr<Sprite> body,
 
 }  // namespace
 
-void BuildDemoWorld(World& world, const std::string& contentRoot, const std::string& lang) {
+void BuildDemoWorld(World& world, const std::string& contentRoot, bool chinese) {
   Builder b{world, contentRoot + "/art/demo"};
   if (!world.activeScene()) world.SetActiveScene(world.CreateScene("demo"));
 
@@ -152,8 +152,7 @@ void BuildDemoWorld(World& world, const std::string& contentRoot, const std::str
 
   Node* canvas = world.CreateNode("Canvas");
   canvas->AddComponent<Canvas>();
-  bool zh = lang != "en";
-  b.TextNode("title", canvas, {0, -70}, zh ? "小镇" : "Toy Town", 72, Color::FromRgba8(60, 40, 120));
+  b.TextNode("title", canvas, {0, -70}, chinese ? "小镇" : "Toy Town", 72, Color::FromRgba8(60, 40, 120));
   b.TextNode("hello_zh", canvas, {-300, -160}, "你好，小镇！", 48, Color::FromRgba8(200, 40, 60));
   b.TextNode("hello_en", canvas, {300, -160}, "Hello, town!", 48, Color::FromRgba8(30, 60, 160));
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tt::app {
 
@@ -18,6 +19,7 @@ struct Options {
   std::string lang;  ///< "zh", "en" or empty (not chosen)
   std::string scene;
   std::string contentRoot = "content";
+  std::vector<std::string> settings;  ///< "key=value" from --set
 };
 
 /// Null with `error` set when the line is not understood.

@@ -16,10 +16,13 @@
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -94,7 +97,20 @@ int Run(const Options& o) {
     }
   }
 
-  Session s;
+  SdlPlatform platform;
+  Settings settings;
+  if (!settings.LoadDefaults(std::filesystem::path(o.contentRoot) / "settings.json")) return 2;
+  if (std::string user = platform.PrefPath(kPrefOrg, kPrefApp); !user.empty())
+    settings.LoadOverrides(std::filesystem::path(user) / "settings.json");
+  std::vector<std::string> settingArgs;
+  for (const std::string& kv : o.settings) settingArgs.insert(settingArgs.end(), {"--set", kv});
+  settings.ApplyArguments(settingArgs);
+  settings.MakeCurrent();
+  Device device(&platform, &settings);
+  device.MakeCurrent();
+  if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
+
+  Session s;  // after the settings and device, so it goes before them
   Options run = o;
   if (!run.headless) {
     std::string whyNot;
@@ -121,6 +137,7 @@ int Run(const Options& o) {
   World& world = *s.world;
   world.MakeCurrent();
   world.Get<Screen>().SetSize(s.backend->width(), s.backend->height());
+  device.SetScreenSize(s.backend->width(), s.backend->height());
   world.Get<UiService>();
   world.Get<EventSystem>();
   RenderService& render = world.Get<RenderService>();
@@ -136,7 +153,7 @@ int Run(const Options& o) {
   AssetDatabase assets(run.contentRoot);
   assets.MakeCurrent();
   if (run.scene.empty() || run.scene == "demo") {
-    BuildDemoWorld(world, run.contentRoot, run.lang);
+    BuildDemoWorld(world, run.contentRoot, device.IsChinese());
   } else if (!world.Get<SceneManager>().LoadSceneNow(run.scene)) {
     Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
     return 2;
@@ -155,7 +172,10 @@ int Run(const Options& o) {
     if (s.window) {
       events.clear();
       bool open = s.window->Pump(events);
-      for (const InputEvent& e : events) FeedInput(world, e);
+      for (const InputEvent& e : events) {
+        FeedInput(world, e);
+        if (e.kind == InputEvent::Kind::Resized) device.SetScreenSize(e.width, e.height);
+      }
       if (!open) break;
       auto now = std::chrono::steady_clock::now();
       dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
