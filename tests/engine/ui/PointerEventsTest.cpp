@@ -59,8 +59,10 @@ TEST_F(PointerEvents, ClickIsEnterDownUpClickThenExitWhenThePointerLeaves) {
   ui.Pointer({503, 502}, true);  // a wobble under the drag threshold
   ui.Pointer({503, 502}, false);
   EXPECT_EQ(log, (Log{"b:enter", "b:down", "b:up", "b:click"}));
+  EXPECT_TRUE(ui.world.Get<EventSystem>().IsPointerOverElement(0));
   ui.NoPointer();
   EXPECT_EQ(log.back(), "b:exit");
+  EXPECT_FALSE(ui.world.Get<EventSystem>().IsPointerOverElement(0));
 }
 
 TEST_F(PointerEvents, PressDragReleaseOverTheElement) {
