@@ -100,7 +100,7 @@ std::shared_ptr<ArmatureData> BirdData(std::shared_ptr<Sprite> body,
 
 }  // namespace
 
-void BuildDemoWorld(World& world, const std::string& contentRoot, const std::string& lang) {
+void BuildDemoWorld(World& world, const std::string& contentRoot, bool chinese) {
   Builder b{world, contentRoot + "/art/demo"};
   if (!world.activeScene()) world.SetActiveScene(world.CreateScene("demo"));
 
@@ -142,22 +142,17 @@ void BuildDemoWorld(World& world, const std::string& contentRoot, const std::str
 
   Node* bird = world.CreateNode("bird");
   bird->SetPosition({5.5f, 2.5f, 0.2f});
+  // The bones are the slots' nodes; the slots give them their pictures.
   Node* body = world.CreateNode("body", bird);
   Node* wing = world.CreateNode("wing", body);
   wing->SetLocalPosition({-0.1f, 0.1f, -0.01f});
-  // The slots name the pictures; the renderers are given them here as well, since
-  // slots do not draw yet.
-  auto bodyArt = b.Art("bird_body"), wingArt = b.Art("bird_wing");
-  body->AddComponent<SpriteRenderer>()->sprite = bodyArt;
-  wing->AddComponent<SpriteRenderer>()->sprite = wingArt;
   auto* arm = bird->AddComponent<Armature>();
-  arm->data = BirdData(bodyArt, wingArt);
+  arm->data = BirdData(b.Art("bird_body"), b.Art("bird_wing"));
   arm->animationName = "flap";
 
   Node* canvas = world.CreateNode("Canvas");
   canvas->AddComponent<Canvas>();
-  bool zh = lang != "en";
-  b.TextNode("title", canvas, {0, -70}, zh ? "小镇" : "Toy Town", 72, Color::FromRgba8(60, 40, 120));
+  b.TextNode("title", canvas, {0, -70}, chinese ? "小镇" : "Toy Town", 72, Color::FromRgba8(60, 40, 120));
   b.TextNode("hello_zh", canvas, {-300, -160}, "你好，小镇！", 48, Color::FromRgba8(200, 40, 60));
   b.TextNode("hello_en", canvas, {300, -160}, "Hello, town!", 48, Color::FromRgba8(30, 60, 160));
 

@@ -11,6 +11,6 @@ namespace tt::app {
 /// order, a looping tween, a particle burst, a flapping armature, a ball to drag that
 /// sounds when picked up, and an overlay with Chinese and English text, a slider and a
 /// scrolling tray. Art comes from <contentRoot>/art/demo.
-void BuildDemoWorld(World& world, const std::string& contentRoot, const std::string& lang);
+void BuildDemoWorld(World& world, const std::string& contentRoot, bool chinese);
 
 }  // namespace tt::app

@@ -14,8 +14,9 @@ const char* UsageText() {
   --screenshot-dir DIR  write a PNG every second of play into DIR
   --script FILE         play a timeline of touches (docs/script.md)
   --dump FILE           write every node as JSON after the last frame
-  --lang zh|en          language of texts (default: the system's)
-  --scene NAME          the scene to start in
+  --lang zh|en          language of texts instead of the system's
+  --set KEY=VALUE       override a setting (content/settings.json)
+  --scene NAME          start in this content scene (content/scenes); default: the demo
   --content DIR         the content folder (default: content)
   --validate            check every scene and prefab, then exit
   --help                this text
@@ -58,6 +59,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(o.dump)) return std::nullopt;
+    } else if (a == "--set") {
+      std::string kv;
+      if (!value(kv)) return std::nullopt;
+      if (kv.find('=') == std::string::npos) {
+        error = "--set takes KEY=VALUE, not '" + kv + "'";
+        return std::nullopt;
+      }
+      o.settings.push_back(kv);
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--content") {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tt::app {
 
@@ -15,9 +16,10 @@ struct Options {
   std::string screenshotDir;
   std::string script;
   std::string dump;
-  std::string lang;  ///< "zh", "en" or empty for the system's
+  std::string lang;  ///< "zh", "en" or empty (not chosen)
   std::string scene;
   std::string contentRoot = "content";
+  std::vector<std::string> settings;  ///< "key=value" from --set
 };
 
 /// Null with `error` set when the line is not understood.

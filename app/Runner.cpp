@@ -13,11 +13,16 @@
 #include "app/WorldDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRasterizer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -45,6 +50,10 @@ struct Session {
   ~Session() {
     if (world) world->Get<RenderService>().SetBackend(nullptr);
     world.reset();
+    text.reset();
+    offscreen.reset();
+    window.reset();
+    SdlVideo::Stop();
   }
 };
 
@@ -88,16 +97,31 @@ int Run(const Options& o) {
     }
   }
 
-  Session s;
+  SdlPlatform platform;
+  Settings settings;
+  if (!settings.LoadDefaults(std::filesystem::path(o.contentRoot) / "settings.json")) return 2;
+  if (std::string user = platform.PrefPath(kPrefOrg, kPrefApp); !user.empty())
+    settings.LoadOverrides(std::filesystem::path(user) / "settings.json");
+  std::vector<std::string> settingArgs;
+  for (const std::string& kv : o.settings) settingArgs.insert(settingArgs.end(), {"--set", kv});
+  settings.ApplyArguments(settingArgs);
+  settings.MakeCurrent();
+  Device device(&platform, &settings);
+  device.MakeCurrent();
+  if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
+
+  Session s;  // after the settings and device, so it goes before them
   Options run = o;
   if (!run.headless) {
-    if (SdlVideo::Start())
-      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen);
+    std::string whyNot;
+    if (SdlVideo::Start(whyNot))
+      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen, whyNot);
     if (!s.window) {
       run.headless = true;
       if (run.screenshotDir.empty()) run.screenshotDir = "tour";
       if (run.frames < 0) run.frames = kTourFrames;
-      Log::Warning("No display: running the headless tour, screenshots in ", run.screenshotDir);
+      Log::Warning("No display (", whyNot, "): running the headless tour, screenshots in ",
+                   run.screenshotDir);
     }
   }
   if (run.headless) {
@@ -113,6 +137,7 @@ int Run(const Options& o) {
   World& world = *s.world;
   world.MakeCurrent();
   world.Get<Screen>().SetSize(s.backend->width(), s.backend->height());
+  device.SetScreenSize(s.backend->width(), s.backend->height());
   world.Get<UiService>();
   world.Get<EventSystem>();
   RenderService& render = world.Get<RenderService>();
@@ -125,9 +150,14 @@ int Run(const Options& o) {
   world.Get<UiService>().SetTextRasterizer(s.text.get());
   if (!run.headless) InstallAudio(world);
 
-  if (!run.scene.empty() && run.scene != "demo")
-    Log::Warning("Scene '", run.scene, "': scenes from content are not in this build; showing the demo");
-  BuildDemoWorld(world, run.contentRoot, run.lang);
+  AssetDatabase assets(run.contentRoot);
+  assets.MakeCurrent();
+  if (run.scene.empty() || run.scene == "demo") {
+    BuildDemoWorld(world, run.contentRoot, device.IsChinese());
+  } else if (!world.Get<SceneManager>().LoadSceneNow(run.scene)) {
+    Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
+    return 2;
+  }
 
   std::optional<ScriptPlayer> player;
   if (script) player.emplace(world, std::move(*script));
@@ -142,7 +172,10 @@ int Run(const Options& o) {
     if (s.window) {
       events.clear();
       bool open = s.window->Pump(events);
-      for (const InputEvent& e : events) FeedInput(world, e);
+      for (const InputEvent& e : events) {
+        FeedInput(world, e);
+        if (e.kind == InputEvent::Kind::Resized) device.SetScreenSize(e.width, e.height);
+      }
       if (!open) break;
       auto now = std::chrono::steady_clock::now();
       dt = std::min(0.1, std::chrono::duration<double>(now - last).count());

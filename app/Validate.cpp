@@ -1,14 +1,11 @@
 #include "app/Validate.h"
 
-#include "engine/base/Log.h"
+#include <iostream>
+
+#include "engine/content/Validator.h"
 
 namespace tt::app {
 
-int RunValidation(const Options& options) {
-  // The content validator plugs in here once the content module is part of the build.
-  Log::Error("--validate: the content validator is not part of this build (content folder ",
-             options.contentRoot, ")");
-  return 2;
-}
+int RunValidation(const Options& options) { return RunValidator(options.contentRoot, std::cout); }
 
 }  // namespace tt::app

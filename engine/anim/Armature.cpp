@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -184,6 +185,12 @@ void Armature::Step(float dt) {
   WriteDisplayKeys(*s, from, s->position(), false);
   for (int i = 0; i < r.loops; ++i) onLoopComplete.Invoke(*s);
   if (r.completed) onComplete.Invoke(*s);
+}
+
+void Armature::Bind(TypeBuilder<Armature>& t) {
+  t.Field("animationName", &Armature::animationName)
+      .Field("onLoopComplete", &Armature::onLoopComplete)
+      .Field("onComplete", &Armature::onComplete);
 }
 
 }  // namespace tt

@@ -10,6 +10,7 @@
 #include "engine/anim/Slot.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -22,6 +23,8 @@ namespace tt {
 /// set by code lasts until the next such key (keys at time 0 are written when played).
 class Armature : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Armature>& t);
   std::shared_ptr<const ArmatureData> data;
   /// Played with its own count when the armature starts; none when empty.
   std::string animationName;

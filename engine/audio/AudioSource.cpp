@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -61,5 +62,13 @@ void AudioSource::Update() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
+  using A = AudioSource;
+  t.Field("clip", &A::clip).Field("mute", &A::mute).Field("loop", &A::loop)
+      .Field("volume", &A::volume).Field("playOnAwake", &A::playOnAwake)
+      .Method("Play", &A::Play).Method("Pause", &A::Pause).Method("UnPause", &A::UnPause)
+      .Method("Stop", &A::Stop);
+}
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/content/EngineTypes.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/TextAsset.h"
 
@@ -57,6 +58,7 @@ AssetDatabase::AssetDatabase(std::filesystem::path contentRoot) : root_(std::mov
     p->json = std::move(*json);
     return p;
   });
+  RegisterEngineAssetKinds(*this);
   for (auto& setup : KindSetups()) setup(*this);
   if (!g_current) g_current = this;
 }
@@ -73,7 +75,12 @@ void AssetDatabase::RegisterKind(std::type_index type, std::string kind,
                                  std::vector<std::string> extensions) {
   Kind& k = kinds_[type];
   k.name = std::move(kind);
-  k.folders = std::move(folders);
+  k.folders.clear();
+  for (auto& f : folders) {
+    auto eq = f.find('=');
+    if (eq == std::string::npos) k.folders.push_back({"", f});
+    else k.folders.push_back({f.substr(0, eq), f.substr(eq + 1)});
+  }
   k.extensions = std::move(extensions);
 }
 
@@ -107,8 +114,10 @@ std::optional<AssetFile> AssetDatabase::FindFile(std::type_index type,
   const Kind* k = FindKind(type);
   if (!k || !IsSafeName(name)) return std::nullopt;
   for (auto& folder : k->folders) {
+    if (name.compare(0, folder.prefix.size(), folder.prefix) != 0) continue;
+    std::string rest = name.substr(folder.prefix.size());
     for (auto& ext : k->extensions) {
-      std::filesystem::path p = root_ / (folder + name + ext);
+      std::filesystem::path p = root_ / (folder.path + rest + ext);
       std::error_code ec;
       if (!std::filesystem::is_regular_file(p, ec)) continue;
       AssetFile f{name, p, nullptr};
@@ -172,8 +181,10 @@ std::vector<std::shared_ptr<void>> AssetDatabase::LoadAll(std::type_index type,
   }
   std::vector<std::string> names;
   for (auto& root : k->folders) {
+    if (prefix.compare(0, root.prefix.size(), root.prefix) != 0) continue;
     std::error_code ec;
-    for (auto& entry : std::filesystem::directory_iterator(root_ / (root + prefix), ec)) {
+    auto dir = root_ / (root.path + prefix.substr(root.prefix.size()));
+    for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
       if (!entry.is_regular_file()) continue;
       auto ext = entry.path().extension().string();
       if (std::find(k->extensions.begin(), k->extensions.end(), ext) == k->extensions.end())
@@ -195,7 +206,7 @@ std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
   if (!k) return out;
   for (auto& folder : k->folders) {
     std::error_code ec;
-    auto base = root_ / folder;
+    auto base = root_ / folder.path;
     for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (ec || !it->is_regular_file()) continue;
@@ -204,10 +215,11 @@ std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
         continue;
       auto rel = std::filesystem::relative(it->path(), base, ec);
       rel.replace_extension();
-      out.push_back(rel.generic_string());
+      out.push_back(folder.prefix + rel.generic_string());
     }
   }
   std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

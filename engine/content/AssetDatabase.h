@@ -22,7 +22,8 @@ struct AssetFile {
 
 /// Assets by name under the content folder. Each asset type is a kind with the folders
 /// and extensions it is looked up in, and a loader set by the module that owns the type,
-/// so this database needs no asset type's header. Loaded assets are cached by name.
+/// so this database needs no asset type's header. A folder "Sound/=sound/generated/" maps
+/// names that start with "Sound/" into that folder. Loaded assets are cached by name.
 /// Main thread only.
 class AssetDatabase {
  public:
@@ -95,9 +96,13 @@ class AssetDatabase {
                   std::function<std::shared_ptr<void>(const std::string&)> make);
 
  private:
+  struct Folder {
+    std::string prefix;  // names starting with it are looked up in `path`, without it
+    std::string path;
+  };
   struct Kind {
     std::string name;
-    std::vector<std::string> folders;
+    std::vector<Folder> folders;
     std::vector<std::string> extensions;
     std::function<std::shared_ptr<void>(const AssetFile&)> load;
     std::function<std::shared_ptr<void>(const std::string&)> standIn;

@@ -53,6 +53,21 @@ std::optional<Json> ParseContent(std::string_view text, const std::string& file,
       error->reason = colon == std::string::npos ? what : what.substr(colon + 2);
     }
     return std::nullopt;
+  } catch (const Json::exception& e) {
+    // A number too large for a double ("1e999") is reported as out of range, without a
+    // position; the number is quoted in the message, so it is found in the text.
+    if (error) {
+      std::string what = e.what();
+      error->file = file;
+      error->reason = what.substr(what.find(']') == std::string::npos ? 0 : what.find(']') + 2);
+      size_t open = what.find('\'');
+      size_t close = open == std::string::npos ? open : what.find('\'', open + 1);
+      size_t at = close == std::string::npos ? std::string_view::npos
+                                             : text.find(what.substr(open + 1, close - open - 1));
+      OffsetToLineColumn(text, at == std::string_view::npos ? 0 : at + 1, error->line,
+                         error->column);
+    }
+    return std::nullopt;
   }
 }
 

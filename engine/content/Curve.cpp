@@ -10,8 +10,8 @@ float Curve::Evaluate(float t) const {
   if (t >= keys.back().time) return keys.back().value;
   std::size_t i = 1;
   while (keys[i].time < t) ++i;
-  const Keyframe& a = keys[i - 1];
-  const Keyframe& b = keys[i];
+  const CurveKey& a = keys[i - 1];
+  const CurveKey& b = keys[i];
   float span = b.time - a.time;
   if (span <= 0) return b.value;
   float s = (t - a.time) / span;

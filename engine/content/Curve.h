@@ -3,7 +3,7 @@
 
 namespace tt {
 
-struct Keyframe {
+struct CurveKey {
   float time = 0;
   float value = 0;
   float inTangent = 0;
@@ -12,7 +12,7 @@ struct Keyframe {
 
 /// A keyframed curve, cubic Hermite between keys; clamped outside the first and last.
 struct Curve {
-  std::vector<Keyframe> keys;
+  std::vector<CurveKey> keys;
   float Evaluate(float t) const;
 };
 

@@ -41,9 +41,10 @@ Json DumpNode(Node& node, WriteContext& cx) {
   }
   Json components = Json::array();
   for (auto& c : node.components()) {
-    const TypeInfo* info = TypeRegistry::Of(*c);
+    const Component& component = *c;
+    const TypeInfo* info = TypeRegistry::Of(component);
     if (!info) {
-      Log::Warning("\"", node.Path(), "\": a component of type ", typeid(*c).name(),
+      Log::Warning("\"", node.Path(), "\": a component of type ", typeid(component).name(),
                    " is not registered for content and is left out");
       continue;
     }

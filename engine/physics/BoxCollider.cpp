@@ -2,6 +2,7 @@
 
 #include "engine/physics/LocalBoxFit.h"
 #include "engine/scene/Node.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -13,5 +14,9 @@ void BoxCollider::Awake() {
 }
 
 Bounds BoxCollider::WorldBounds() const { return TransformBox(*node(), Bounds(center, size)); }
+
+void BoxCollider::Bind(TypeBuilder<BoxCollider>& t) {
+  t.Inherit<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+}
 
 }  // namespace tt

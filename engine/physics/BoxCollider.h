@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -7,6 +8,8 @@ namespace tt {
 /// to the node's LocalBoundsSource (a sprite) with a z size of 0.2, else to a unit cube.
 class BoxCollider : public Collider {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<BoxCollider>& t);
   Vec3 center;
   Vec3 size;
 

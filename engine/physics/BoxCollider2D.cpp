@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/physics/LocalBoxFit.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -14,6 +15,10 @@ void BoxCollider2D::Awake() {
 std::vector<Vec2> BoxCollider2D::LocalOutline() const {
   Vec2 h = size * 0.5f;
   return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
+void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& t) {
+  t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size);
 }
 
 }  // namespace tt

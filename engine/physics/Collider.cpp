@@ -6,6 +6,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -42,5 +43,7 @@ void Collider::OnEnable() { world()->Get<Physics>().Register(this); }
 void Collider::OnDisable() {
   if (auto* physics = world()->TryGet<Physics>()) physics->Unregister(this);
 }
+
+void Collider::Bind(TypeBuilder<Collider>& t) { t.Field("isTrigger", &Collider::isTrigger); }
 
 }  // namespace tt

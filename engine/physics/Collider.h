@@ -2,6 +2,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -9,6 +10,8 @@ namespace tt {
 /// queries; the others report empty bounds (centre 0, size 0).
 class Collider : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Collider>& t);
   bool isTrigger = false;
 
   /// World-space, axis-aligned.

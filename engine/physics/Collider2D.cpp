@@ -6,6 +6,7 @@
 #include "engine/physics/Polygon2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -54,6 +55,10 @@ void Collider2D::OnEnable() { world()->Get<Physics2D>().Register(this); }
 
 void Collider2D::OnDisable() {
   if (auto* physics = world()->TryGet<Physics2D>()) physics->Unregister(this);
+}
+
+void Collider2D::Bind(TypeBuilder<Collider2D>& t) {
+  t.Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
 }
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -14,6 +15,8 @@ class Rigidbody2D;
 /// the others report empty bounds (centre 0, size 0).
 class Collider2D : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Collider2D>& t);
   Vec2 offset;
   bool isTrigger = false;
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/physics/LocalBoxFit.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -9,6 +10,10 @@ void PolygonCollider2D::Awake() {
   Bounds local = FitLocalBox(*node());
   Vec2 lo = local.min().xy(), hi = local.max().xy();
   points = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+}
+
+void PolygonCollider2D::Bind(TypeBuilder<PolygonCollider2D>& t) {
+  t.Inherit<Collider2D>().Field("points", &PolygonCollider2D::points);
 }
 
 }  // namespace tt

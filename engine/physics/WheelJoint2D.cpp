@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -31,6 +32,16 @@ void WheelJoint2D::OnEnable() { world()->Get<Physics2D>().Register(this); }
 
 void WheelJoint2D::OnDisable() {
   if (auto* physics = world()->TryGet<Physics2D>()) physics->Unregister(this);
+}
+
+void JointMotor2D::Bind(TypeBuilder<JointMotor2D>& t) {
+  t.Field("motorSpeed", &JointMotor2D::motorSpeed)
+      .Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+}
+
+void WheelJoint2D::Bind(TypeBuilder<WheelJoint2D>& t) {
+  t.Field("connectedBody", &WheelJoint2D::connectedBody).Field("useMotor", &WheelJoint2D::useMotor)
+      .Field("motor", &WheelJoint2D::motor);
 }
 
 }  // namespace tt

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -81,6 +82,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
   screen.z = 0;
   return Ray(ScreenToWorldPoint(screen), node()->rotation() * Vec3::forward());
+}
+
+void Camera::Bind(TypeBuilder<Camera>& t) {
+  t.Field("orthographicSize", &Camera::orthographicSize).Field("depth", &Camera::depth)
+      .Field("cullingMask", &Camera::cullingMask).Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace tt

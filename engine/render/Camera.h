@@ -6,6 +6,7 @@
 #include "engine/base/Vec3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -17,6 +18,8 @@ namespace tt {
 /// (0, 0) to (1, 1); in both the z is the distance in front of the camera.
 class Camera : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Camera>& t);
   float orthographicSize = 5;
   float depth = 0;                   ///< cameras draw in increasing depth
   uint32_t cullingMask = 0xFFFFFFFFu;  ///< bit n set: nodes on layer n are drawn

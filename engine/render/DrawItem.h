@@ -6,12 +6,14 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
 class Texture;
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+void BindEnum(EnumBuilder<MaskInteraction>& e);
 
 /// Where a draw stands in the order at one level: sorting layer, then order, then
 /// distance from the camera (larger z draws first, so smaller z is in front), then

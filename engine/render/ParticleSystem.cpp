@@ -7,6 +7,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -127,6 +128,20 @@ void ParticleSystem::CollectDraws(DrawSink& sink) const {
     d.color = startColor * Color::Lerp(Color::white(), endColorScale, t);
     sink.Add(d);
   }
+}
+
+void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
+  using P = ParticleSystem;
+  t.Field("playOnAwake", &P::playOnAwake).Field("loop", &P::loop).Field("duration", &P::duration)
+      .Field("burstCount", &P::burstCount).Field("rateOverTime", &P::rateOverTime)
+      .Field("maxParticles", &P::maxParticles).Field("startLifetime", &P::startLifetime)
+      .Field("startSpeed", &P::startSpeed).Field("direction", &P::direction)
+      .Field("spread", &P::spread).Field("gravity", &P::gravity).Field("startSize", &P::startSize)
+      .Field("endSizeScale", &P::endSizeScale).Field("startColor", &P::startColor)
+      .Field("endColorScale", &P::endColorScale).Field("sprite", &P::sprite)
+      .Field("sortingLayer", &P::sortingLayer).Field("sortingOrder", &P::sortingOrder)
+      .Method("Play", &P::Play).Method("Stop", &P::Stop).Method("Pause", &P::Pause)
+      .Method("Clear", &P::Clear);
 }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -10,6 +11,8 @@ namespace tt {
 /// clip renderers of that group.
 class SortingGroup : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<SortingGroup>& t);
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
 };

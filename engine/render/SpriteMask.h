@@ -3,6 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -11,6 +12,8 @@ namespace tt {
 /// drawn (docs/rendering.md).
 class SpriteMask : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<SpriteMask>& t);
   std::shared_ptr<Sprite> sprite;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpritePlacement.h"
 #include "engine/scene/Node.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -25,6 +26,19 @@ void SpriteRenderer::CollectDraws(DrawSink& sink) const {
   d.sortingLayer = SortingLayers::ValueOf(sortingLayer);
   d.sortingOrder = sortingOrder;
   sink.Add(d);
+}
+
+void BindEnum(EnumBuilder<MaskInteraction>& e) {
+  e.Value("None", MaskInteraction::None)
+      .Value("VisibleInsideMask", MaskInteraction::VisibleInsideMask)
+      .Value("VisibleOutsideMask", MaskInteraction::VisibleOutsideMask);
+}
+
+void SpriteRenderer::Bind(TypeBuilder<SpriteRenderer>& t) {
+  using S = SpriteRenderer;
+  t.Field("sprite", &S::sprite).Field("color", &S::color).Field("flipX", &S::flipX)
+      .Field("flipY", &S::flipY).Field("sortingLayer", &S::sortingLayer)
+      .Field("sortingOrder", &S::sortingOrder).Field("maskInteraction", &S::maskInteraction);
 }
 
 }  // namespace tt

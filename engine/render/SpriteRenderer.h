@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LocalBounds.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -19,6 +20,8 @@ class SpriteRenderer : public Component,
                        public LocalBoundsSource,
                        public ColorHolder {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<SpriteRenderer>& t);
   std::shared_ptr<Sprite> sprite;
   Color color;
   bool flipX = false;

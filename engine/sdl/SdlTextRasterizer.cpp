@@ -39,11 +39,15 @@ std::unique_ptr<SdlTextRasterizer> SdlTextRasterizer::Create(const std::string& 
   if (path.empty()) path = FindFontFile("WenQuanYi Micro Hei");
   std::error_code ec;
   if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-    Log::Error("No font with Chinese glyphs found (install fonts-wqy-microhei or set "
-               "TOYTOWN_FONT); texts will not be drawn");
+    Log::Error("No font with Chinese glyphs found (",
+               path.empty() ? std::string("fontconfig knows no WenQuanYi Micro Hei: install "
+                                          "fonts-wqy-microhei or set TOYTOWN_FONT")
+                            : path + " is not a file",
+               "); texts will not be drawn");
     return nullptr;
   }
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  // SDL_ttf counts its users; each rasterizer holds one.
+  if (TTF_Init() != 0) {
     Log::Error("Cannot start SDL_ttf: ", TTF_GetError(), "; texts will not be drawn");
     return nullptr;
   }
@@ -57,6 +61,7 @@ std::unique_ptr<SdlTextRasterizer> SdlTextRasterizer::Create(const std::string& 
 
 SdlTextRasterizer::~SdlTextRasterizer() {
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
 }
 
 TTF_Font* SdlTextRasterizer::FontOfSize(int pixelSize) {

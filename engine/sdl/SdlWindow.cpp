@@ -2,14 +2,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace tt {
 
-bool SdlVideo::Start() {
+bool SdlVideo::Start(std::string& whyNot) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error("No display available (", SDL_GetError(), ")");
+    whyNot = SDL_GetError();
+    return false;
+  }
+  // Without a display SDL falls back to drivers that show nothing.
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy") {
+    whyNot = "only SDL's '" + std::string(driver) + "' video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   return true;
@@ -26,19 +35,19 @@ bool SdlVideo::StartHeadless() {
 void SdlVideo::Stop() { SDL_Quit(); }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
-                                           bool fullscreen) {
+                                           bool fullscreen, std::string& whyNot) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
-    Log::Error("Cannot open a window (", SDL_GetError(), ")");
+    whyNot = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_Renderer* sdl =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl) {
-    Log::Error("Cannot make a renderer for the window (", SDL_GetError(), ")");
+    whyNot = std::string("cannot make a renderer for the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);
     return nullptr;
   }

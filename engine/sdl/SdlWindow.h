@@ -14,8 +14,8 @@ class SdlRenderer;
 /// SDL's video start-up and shut-down, once per program.
 class SdlVideo {
  public:
-  /// False, with one logged line, when there is no display to open windows on.
-  static bool Start();
+  /// False, with the reason, when there is no display to open windows on.
+  static bool Start(std::string& whyNot);
   /// The software renderer path needs no display; starts SDL's event and timer parts only.
   static bool StartHeadless();
   static void Stop();
@@ -24,9 +24,9 @@ class SdlVideo {
 /// A resizable window with a vsync renderer and its event pump.
 class SdlWindow {
  public:
-  /// Null, with one logged line, when the window or its renderer cannot be made.
+  /// Null, with the reason, when the window or its renderer cannot be made.
   static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
-                                         bool fullscreen);
+                                         bool fullscreen, std::string& whyNot);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

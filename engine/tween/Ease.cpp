@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Mathf.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -41,6 +42,12 @@ float Evaluate(Ease ease, float t) {
       return -0.5f * (std::cos(kPi * t) - 1);
   }
   return t;
+}
+
+void BindEnum(EnumBuilder<Ease>& e) {
+  e.Value("Linear", Ease::Linear).Value("InQuad", Ease::InQuad).Value("OutQuad", Ease::OutQuad)
+      .Value("InOutQuad", Ease::InOutQuad).Value("OutBounce", Ease::OutBounce)
+      .Value("InOutSine", Ease::InOutSine);
 }
 
 }  // namespace tt

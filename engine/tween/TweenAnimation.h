@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -24,6 +25,7 @@ enum class TweenAnimationType {
   Fade,         ///< alpha of the node's colour holder to `endFloat`
   Color         ///< colour of the node's colour holder to `endColor`
 };
+void BindEnum(EnumBuilder<TweenAnimationType>& e);
 
 /// A tween set up in content on a node. It builds its tween in Start (so fields set
 /// after the component was added still count, and a node that starts inactive builds
@@ -31,6 +33,8 @@ enum class TweenAnimationType {
 /// Restart replays a finished animation only when `autoKill` is off.
 class TweenAnimation : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<TweenAnimation>& t);
   TweenAnimationType animationType = TweenAnimationType::Move;
   Vec3 endValue;
   float endFloat = 0;

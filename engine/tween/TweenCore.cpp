@@ -1,6 +1,7 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -116,6 +117,11 @@ void TweenCore::Restart() {
   delayLeft_ = -1;
   complete_ = false;
   playing_ = true;
+}
+
+void BindEnum(EnumBuilder<LoopType>& e) {
+  e.Value("Restart", LoopType::Restart).Value("Yoyo", LoopType::Yoyo)
+      .Value("Incremental", LoopType::Incremental);
 }
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/tween/Ease.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -12,6 +13,7 @@ enum class LoopType {
   Yoyo,        ///< even cycles run backward along the same eased path
   Incremental  ///< every cycle starts where the last one ended
 };
+void BindEnum(EnumBuilder<LoopType>& e);
 
 /// The timeline, loops and callbacks shared by every kind of tween. A subclass reads
 /// its start values from the target and writes the value at a given progress. Owned by

@@ -7,6 +7,7 @@
 #include "engine/base/Mathf.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/content/Reflection.h"
 
 namespace tt::Tweens {
 namespace {
@@ -248,3 +249,12 @@ int Kill(Object* target, bool complete) {
 }
 
 }  // namespace tt::Tweens
+
+namespace tt {
+
+void BindEnum(EnumBuilder<RotateMode>& e) {
+  e.Value("Fast", RotateMode::Fast).Value("FastBeyond360", RotateMode::FastBeyond360)
+      .Value("Shortest", RotateMode::Shortest);
+}
+
+}  // namespace tt

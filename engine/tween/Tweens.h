@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/base/ColorHolder.h"
 #include "engine/tween/Tween.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -15,6 +16,7 @@ enum class RotateMode {
   FastBeyond360,  ///< the raw difference of the angles, so it may turn several times
   Shortest        ///< a spherical interpolation between the two orientations
 };
+void BindEnum(EnumBuilder<RotateMode>& e);
 
 /// Makers of tweens. Each starts playing at once with the default ease, one cycle and
 /// no delay; start values are read at the first update after the delay. A tween on a

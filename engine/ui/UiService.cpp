@@ -69,7 +69,8 @@ CameraView OverlayCameraView(int width, int height) {
   view.depth = 1e9f;
   view.pixelWidth = width;
   view.pixelHeight = height;
-  view.background = Color::clear();
+  // Only seen when no town camera draws first.
+  view.background = Color::black();
   return view;
 }
 

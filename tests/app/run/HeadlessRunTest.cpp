@@ -103,5 +103,15 @@ TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
   EXPECT_LT(grid["rect"]["anchoredPosition"][0].get<float>(), -440);
 }
 
+TEST(HeadlessRun, ContentScenesAndTheValidator) {
+  auto r = test::RunToytown("--validate");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  r = test::RunToytown("--headless --frames 2 --scene Title");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  r = test::RunToytown("--headless --frames 2 --scene NoSuchPlace");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("No scene 'NoSuchPlace'"), std::string::npos) << r.output;
+}
+
 }  // namespace
 }  // namespace tt

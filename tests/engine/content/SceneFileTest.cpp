@@ -105,6 +105,23 @@ TEST_F(SceneFile, ParseErrorNamesFileLineAndReason) {
   EXPECT_NE(seen.reason.find("syntax error"), std::string::npos) << seen.reason;
 }
 
+TEST_F(SceneFile, ParseErrorsNeverThrow) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* reason;
+  } cases[] = {{"{\"a\": [1,\n 2e999]}", 2, "number overflow"},
+               {"{\"a\": 1", 1, "unexpected end of input"},
+               {"\xff", 1, "invalid literal"},
+               {"{\"a\": \"\\ud800\"}", 1, "surrogate"}};
+  for (auto& c : cases) {
+    ParseError err;
+    EXPECT_FALSE(ParseContent(c.text, "x.json", &err).has_value()) << c.text;
+    EXPECT_EQ(err.line, c.line) << c.text;
+    EXPECT_NE(err.reason.find(c.reason), std::string::npos) << err.reason;
+  }
+}
+
 // A binding calls the named method of the target's component with its fixed argument.
 TEST_F(SceneFile, BindingsReachTheRightMethodWithTheRightArgument) {
   struct Case {

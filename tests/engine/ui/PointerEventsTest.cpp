@@ -59,8 +59,10 @@ TEST_F(PointerEvents, ClickIsEnterDownUpClickThenExitWhenThePointerLeaves) {
   ui.Pointer({503, 502}, true);  // a wobble under the drag threshold
   ui.Pointer({503, 502}, false);
   EXPECT_EQ(log, (Log{"b:enter", "b:down", "b:up", "b:click"}));
+  EXPECT_TRUE(ui.world.Get<EventSystem>().IsPointerOverElement(0));
   ui.NoPointer();
   EXPECT_EQ(log.back(), "b:exit");
+  EXPECT_FALSE(ui.world.Get<EventSystem>().IsPointerOverElement(0));
 }
 
 TEST_F(PointerEvents, PressDragReleaseOverTheElement) {
@@ -121,6 +123,29 @@ TEST_F(PointerEvents, TwoFingersEachKeepTheirOwnElement) {
   ui.pointers = {{1, {300, 500}, true}, {2, {1300, 500}, false}};
   ui.Frame();
   EXPECT_EQ(log, (Log{"L:enter", "L:down", "R:enter", "R:down", "R:up", "R:click"}));
+}
+
+/// Destroys its node when pressed, as a dismissable message does.
+class DestroyOnDown : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override { DestroyImmediate(node()); }
+};
+
+TEST_F(PointerEvents, AnElementDestroyedWhilePressedGetsNothingMore) {
+  Node* panel = ui.AddImage("panel", {500, 500}, {400, 400});
+  Watch(panel, "panel");
+  Node* message = ui.AddImage("message", {500, 500}, {100, 100});
+  message->AddComponent<DestroyOnDown>();
+  ui.Frame();
+  ui.Pointer({500, 500}, true);
+  ui.Pointer({600, 500}, true);
+  ui.Pointer({600, 500}, false);
+  // With the message gone the pointer is over the panel below, but the press that began
+  // on the message ends quietly: no up and no click for anyone.
+  EXPECT_EQ(log, (Log{"panel:enter"}));
+  ui.Pointer({500, 500}, true);
+  ui.Pointer({500, 500}, false);
+  EXPECT_EQ(log, (Log{"panel:enter", "panel:down", "panel:up", "panel:click"}));
 }
 
 TEST(PointerEventsFromInput, MouseThroughTheInputServiceClicks) {

@@ -1,0 +1,12 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/content/Reflection.h"
+
+namespace tt {
+
+void SortingGroup::Bind(TypeBuilder<SortingGroup>& t) {
+  t.Field("sortingLayer", &SortingGroup::sortingLayer)
+      .Field("sortingOrder", &SortingGroup::sortingOrder);
+}
+
+}  // namespace tt

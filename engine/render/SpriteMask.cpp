@@ -1,0 +1,9 @@
+#include "engine/render/SpriteMask.h"
+
+#include "engine/content/Reflection.h"
+
+namespace tt {
+
+void SpriteMask::Bind(TypeBuilder<SpriteMask>& t) { t.Field("sprite", &SpriteMask::sprite); }
+
+}  // namespace tt
