@@ -133,6 +133,26 @@ TEST(Placement, ARefusingVesselIsNotOfferedAgainAndCantComeInSkipsVessels) {
   EXPECT_EQ(shy->node()->parent(), t.groundNode);
 }
 
+TEST(Placement, ChicksAndDontComeInThingsAreNeverOfferedToHands) {
+  struct Case {
+    ObjType kind;
+    bool taken;
+  } cases[] = {{ObjType::other, true}, {ObjType::animals, false}, {ObjType::DontComeIn, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Town t;
+    OrderContrl* cat = t.Character({0, 0});
+    Node* hand = t.w.CreateNode("zuoshou", cat->node());
+    hand->SetPosition({0.5f, 0.5f, 0});
+    hand->AddComponent<SpriteRenderer>()->sprite = test::BlankSprite(0.4f, 0.4f);
+    t.Frames(1);
+    OrderContrl* o = t.Thing({"thing", c.kind, {0.4f, 0.4f}, {0.3f, 0.3f}});
+    o->SetVessels(false);
+    EXPECT_EQ(o->node()->parent() == hand, c.taken);
+    EXPECT_EQ(cat->OrderLeft.get() == o, c.taken);
+  }
+}
+
 TEST(Placement, TheTenthPlacementSinceALiftGoesToTheGround) {
   Town t;
   t.Vessel<Container>("crate", {0, -2}, {3, 2});
