@@ -18,6 +18,11 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace tt {
 
@@ -35,6 +40,11 @@ void RegisterEngineTypes() {
   RegisterComponent<Armature>("Armature");
   RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<TweenAnimation>("TweenAnimation");
+  RegisterComponent<Canvas>("Canvas");
+  RegisterComponent<Image>("Image");
+  RegisterComponent<Text>("Text");
+  RegisterComponent<Slider>("Slider");
+  RegisterComponent<ScrollRect>("ScrollRect");
 }
 
 namespace {
