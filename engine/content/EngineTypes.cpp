@@ -1,6 +1,7 @@
 #include "engine/content/EngineTypes.h"
 
 #include "engine/anim/Armature.h"
+#include "engine/content/ArmatureFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -74,6 +75,8 @@ std::shared_ptr<Sprite> LoadSprite(const AssetFile& f) {
 void RegisterEngineAssetKinds(AssetDatabase& db) {
   db.RegisterKind<Sprite>("sprite", {"art/"}, {".svg", ".png"});
   db.SetLoader<Sprite>(LoadSprite);
+  db.RegisterKind<ArmatureData>("armature", {"anim/"}, {".json"});
+  db.SetLoader<ArmatureData>([&db](const AssetFile& f) { return LoadArmatureFile(f, db); });
   db.RegisterKind<AudioClip>("audio clip", {"Sound/=sound/generated/", "sound/generated/"},
                              {".wav", ".ogg"});
   db.SetLoader<AudioClip>([](const AssetFile& f) { return AudioClip::Load(f.path.string(), f.name); });

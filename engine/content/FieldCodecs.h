@@ -350,7 +350,7 @@ struct Codec<std::shared_ptr<T>> {
   }
   static Json Write(const std::shared_ptr<T>& v, WriteContext& cx) {
     if (!v) return nullptr;
-    if (cx.copying) return codec::ExternalAsset(v, cx);
+    if (cx.copying) return codec::ExternalAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), cx);
     std::string name = cx.assets() ? cx.assets()->NameOf(v.get()) : std::string();
     if (name.empty()) return nullptr;
     return name;
