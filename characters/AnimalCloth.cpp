@@ -1,12 +1,25 @@
 #include "characters/AnimalCloth.h"
 
+#include "characters/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/content/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace tt {
+
+void SkinDic::Bind(TypeBuilder<SkinDic>& t) {
+  t.Field("SkinName", &SkinDic::SkinName).Field("SkinIndex", &SkinDic::SkinIndex);
+}
+
+void AnimalCloth::Bind(TypeBuilder<AnimalCloth>& t) {
+  t.Field("skinDics", &AnimalCloth::skinDics).Field("MyOrder", &AnimalCloth::MyOrder)
+      .Field("Template", &AnimalCloth::Template).Field("sprite", &AnimalCloth::sprite)
+      .Field("probability", &AnimalCloth::probability).Method("DoShit", &AnimalCloth::DoShit);
+}
+TT_REGISTER_COMPONENT(AnimalCloth);
 
 void AnimalCloth::Start() {
   for (const SkinDic& d : skinDics) SkinKey[d.SkinName] = d.SkinIndex;

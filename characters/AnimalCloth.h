@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/NodeTemplate.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -17,12 +18,14 @@ struct Sprite;
 struct SkinDic {
   std::string SkinName;
   int SkinIndex = 0;
+  static void Bind(TypeBuilder<SkinDic>& t);
 };
 
 /// An animal drawn by an armature: it wears items by switching the display of one of its
 /// slots (one item per slot; a new one drops the old), and now and then leaves droppings.
 class AnimalCloth : public Component {
  public:
+  static void Bind(TypeBuilder<AnimalCloth>& t);
   Ref<Armature> UAC;
   std::vector<SkinDic> skinDics;
   std::map<std::string, int> SkinKey;

@@ -4,10 +4,16 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void AnimationSkin::Bind(TypeBuilder<AnimationSkin>& t) {
+  t.Field("SlotName", &AnimationSkin::SlotName).Field("UseMouthPos", &AnimationSkin::UseMouthPos);
+}
+TT_REGISTER_COMPONENT(AnimationSkin);
 
 namespace {
 constexpr float kMouthReach = 1.5f;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -12,6 +13,7 @@ class OrderContrl;
 /// slot `SlotName`.
 class AnimationSkin : public Component {
  public:
+  static void Bind(TypeBuilder<AnimationSkin>& t);
   std::string SlotName;
   Ref<OrderContrl> Myself;
   Ref<ModelDrag> MyDrag;

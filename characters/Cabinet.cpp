@@ -1,12 +1,18 @@
 #include "characters/Cabinet.h"
 
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
+
+void Cabinet::Bind(TypeBuilder<Cabinet>& t) {
+  t.Field("Doors", &Cabinet::Doors).Method("OnClick", &Cabinet::OnClick);
+}
+TT_REGISTER_COMPONENT(Cabinet);
 
 namespace {
 SpriteRenderer* DoorAt(Node* n, int i) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -14,6 +15,7 @@ struct Sprite;
 /// cannot be touched.
 class Cabinet : public Component {
  public:
+  static void Bind(TypeBuilder<Cabinet>& t);
   Ref<SpriteRenderer> Left, Right;
   /// Left open, right open, left closed, right closed.
   std::vector<std::shared_ptr<Sprite>> Doors;

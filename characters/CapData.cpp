@@ -1,8 +1,12 @@
 #include "characters/CapData.h"
 
+#include "engine/content/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void CapData::Bind(TypeBuilder<CapData>& t) { (void)t; }
+TT_REGISTER_COMPONENT(CapData);
 
 namespace {
 constexpr int kKindCount = 13;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/capData.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -13,6 +14,7 @@ namespace tt {
 /// on creation. A singleton of the current scene.
 class CapData : public Component {
  public:
+  static void Bind(TypeBuilder<CapData>& t);
   static constexpr int kHatCount = 18;
   /// Hat number n uses `TransData[n]`.
   std::array<std::map<std::string, capData>, kHatCount> TransData;

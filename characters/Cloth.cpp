@@ -1,8 +1,12 @@
 #include "characters/Cloth.h"
 
 #include "characters/WardrobeAssets.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
+
+void Cloth::Bind(TypeBuilder<Cloth>& t) { (void)t; }
+TT_REGISTER_COMPONENT(Cloth);
 
 void Cloth::Start() {
   auto text = WardrobeAssets::LoadText("Clothjson");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/ClothData.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -11,6 +12,7 @@ namespace tt {
 /// from the text asset "Clothjson" on the node's first frame (empty until then).
 class Cloth : public Component {
  public:
+  static void Bind(TypeBuilder<Cloth>& t);
   std::map<std::string, ClothDataDic> Cloths_Dic;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "engine/content/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +11,9 @@
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void HangerOrModel::Bind(TypeBuilder<HangerOrModel>& t) { (void)t; }
+TT_REGISTER_COMPONENT(HangerOrModel);
 
 namespace {
 constexpr int kCarriedLayer = 9;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -9,6 +10,7 @@ class BoxCollider;
 /// as if the garment itself had been picked up, and hides the clothing layers.
 class HangerOrModel : public Component {
  public:
+  static void Bind(TypeBuilder<HangerOrModel>& t);
   Ref<BoxCollider> box;
 
  protected:

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -7,6 +8,7 @@ namespace tt {
 /// of its behaviour (clearing `haveEgg`).
 class Henhouse : public Component {
  public:
+  static void Bind(TypeBuilder<Henhouse>& t);
   bool haveEgg = false;
 };
 

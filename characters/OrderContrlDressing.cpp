@@ -28,8 +28,9 @@ bool IsBodyPart(const std::string& name) {
 
 std::shared_ptr<Sprite> OrderContrl::GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
                                                     const std::string& name) {
+  // Folder sprites carry their whole asset name ("yifu/yi1/yi1_0"); pieces are named by the last part.
   for (const auto& s : sprites)
-    if (s && s->name == name) {
+    if (s && s->name.substr(s->name.rfind('/') + 1) == name) {
       Log::Debug(s->name);
       return s;
     }

@@ -6,9 +6,17 @@
 #include "characters/ArmatureUtil.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
+
+void PlayerDragonRese::Bind(TypeBuilder<PlayerDragonRese>& t) {
+  t.Field("DefaulStateName", &PlayerDragonRese::DefaulStateName)
+      .Field("PlayEvent", &PlayerDragonRese::PlayEvent).Field("OverEvent", &PlayerDragonRese::OverEvent)
+      .Method("Play", &PlayerDragonRese::Play);
+}
+TT_REGISTER_COMPONENT(PlayerDragonRese);
 
 namespace {
 bool IsBlank(const std::string& s) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -13,6 +14,7 @@ class Armature;
 /// Plays a named animation once, then returns to `DefaulStateName`.
 class PlayerDragonRese : public Component {
  public:
+  static void Bind(TypeBuilder<PlayerDragonRese>& t);
   std::string DefaulStateName;
   Ref<Armature> UAC;
   std::shared_ptr<AnimationState> PlayState;

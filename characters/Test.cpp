@@ -2,9 +2,13 @@
 
 #include "characters/ClothData.h"
 #include "engine/base/Log.h"
+#include "engine/content/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void Test::Bind(TypeBuilder<Test>& t) { (void)t; }
+TT_REGISTER_COMPONENT(Test);
 
 namespace {
 constexpr int kGarments = 20;

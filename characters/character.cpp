@@ -4,10 +4,19 @@
 #include "core/ModelDrag.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/content/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void character::Bind(TypeBuilder<character>& t) {
+  t.Field("smile", &character::smile).Field("eat", &character::eat).Field("blink", &character::blink)
+      .Field("isSleep", &character::isSleep)
+      .Method("SmileFace", &character::SmileFace).Method("GeneralFace", &character::GeneralFace)
+      .Method("Sleep", &character::Sleep).Method("_Awake", &character::_Awake);
+}
+TT_REGISTER_COMPONENT(character);
 
 namespace {
 constexpr float kTiltPerPixel = 0.4f;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Vec2.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
@@ -17,6 +18,7 @@ struct Sprite;
 /// Other components never set the head sprite themselves; they call the faces below.
 class character : public Component {
  public:
+  static void Bind(TypeBuilder<character>& t);
   Ref<ModelDrag> drag;
   bool isclick = false;
   /// The finger followed; starts at 0 (so a lifting finger 0 straightens the limbs

@@ -1,6 +1,7 @@
 #pragma once
 #include "characters/Henhouse.h"
 #include "engine/anim/Armature.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -9,6 +10,7 @@ namespace tt {
 /// (hatching, breaking).
 class egg : public Component {
  public:
+  static void Bind(TypeBuilder<egg>& t);
   Ref<Armature> muji;
   Ref<Henhouse> henhouse;
 };

@@ -1,12 +1,14 @@
 #include "core/OrderContrl.h"
 
 #include "characters/Cloth.h"
+#include "characters/NodeTemplateCodec.h"
 #include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/CommonUtil.h"
 #include "core/Container.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
+#include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/content/AssetDatabase.h"
@@ -41,6 +43,10 @@ void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
       .Field("OnlySeed", &OrderContrl::OnlySeed)
       .Field("CantComeIn", &OrderContrl::CantComeIn)
       .Field("sprites", &OrderContrl::sprites)
+      .Field("cap_ID", &OrderContrl::cap_ID)
+      .Field("MyUAC", &OrderContrl::MyUAC)
+      .Field("Template_jd1", &OrderContrl::Template_jd1)
+      .Field("Template_jd2", &OrderContrl::Template_jd2)
       .Method("Stain", &OrderContrl::Stain)
       .Method("SetVessels", &OrderContrl::SetVessels);
 }

@@ -28,6 +28,7 @@ TEST(ClothjsonContent, EveryGarmentHasAnEntryAndEveryPieceItsPicture) {
     EXPECT_EQ(pieces.count("shenti"), 1u) << garment;
     size_t pictures = 0;
     for (auto& entry : std::filesystem::directory_iterator("content/art/yifu/" + garment)) {
+      if (entry.path().extension() != ".svg") continue;
       std::string stem = entry.path().stem().string();
       pictures += stem.find("_rest") == std::string::npos && stem.find("_carry") == std::string::npos;
     }

@@ -1,0 +1,10 @@
+#include "characters/Henhouse.h"
+
+#include "engine/content/Reflection.h"
+
+namespace tt {
+
+void Henhouse::Bind(TypeBuilder<Henhouse>& t) { t.Field("haveEgg", &Henhouse::haveEgg); }
+TT_REGISTER_COMPONENT(Henhouse);
+
+}  // namespace tt

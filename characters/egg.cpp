@@ -1,0 +1,10 @@
+#include "characters/egg.h"
+
+#include "engine/content/Reflection.h"
+
+namespace tt {
+
+void egg::Bind(TypeBuilder<egg>& t) { t.Field("muji", &egg::muji); }
+TT_REGISTER_COMPONENT(egg);
+
+}  // namespace tt
