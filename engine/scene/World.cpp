@@ -122,11 +122,13 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::Register(Component* c) {
+  ++structureVersion_;
   c->registryIndex_ = static_cast<int>(registry_.size());
   registry_.push_back(c);
 }
 
 void World::Unregister(Component* c) {
+  ++structureVersion_;
   if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(registry_.size()) &&
       registry_[c->registryIndex_] == c) {
     registry_[c->registryIndex_] = nullptr;
