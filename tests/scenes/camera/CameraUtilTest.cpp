@@ -17,6 +17,7 @@ TEST(CameraUtil, WiderThanSixteenByNineKeepsTheReferenceWidth) {
       {2400, 1080, 5.4f * (1080.0f / 2400) / (1080.0f / 1920)},
       {1920, 1080, 5.4f},
       {1280, 720, 5.4f},
+      {1890, 1080, 5.4f},  // narrower screens are never widened
       {1440, 1080, 5.4f},  // 4:3
   };
   for (const auto& c : cases) {
