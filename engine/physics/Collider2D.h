@@ -36,6 +36,9 @@ class Collider2D : public Component {
  protected:
   /// Corners in local space, before `offset`.
   virtual std::vector<Vec2> LocalOutline() const = 0;
+  /// For rectangle outlines: its centre and half size in local space, before `offset`,
+  /// so bounds need no outline to be built (placement asks for them per candidate).
+  virtual bool LocalRect(Vec2& center, Vec2& half) const { return false; }
   void OnEnable() override;
   void OnDisable() override;
 };
