@@ -54,7 +54,12 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return GetComponentInParent<Rigidbody2D>();
+  const uint64_t version = world()->structureVersion();
+  if (bodyVersion_ != version) {
+    body_ = GetComponentInParent<Rigidbody2D>();
+    bodyVersion_ = version;
+  }
+  return body_.get();
 }
 
 bool Collider2D::takesPart() const {

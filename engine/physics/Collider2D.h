@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Bounds.h"
+#include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/content/BindFwd.h"
@@ -41,6 +43,11 @@ class Collider2D : public Component {
   virtual bool LocalRect(Vec2& center, Vec2& half) const { return false; }
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // attachedRigidbody() walks up the tree; cached until the world's structure changes.
+  mutable Ref<Rigidbody2D> body_;
+  mutable uint64_t bodyVersion_ = ~uint64_t{0};
 };
 
 }  // namespace tt
