@@ -25,6 +25,8 @@ void Cabinet::Start() {
   Left = DoorAt(node(), 0);
   Right = DoorAt(node(), 1);
   for (auto* c : node()->GetComponentsInChildren<BoxCollider2D>(true)) box2des.emplace_back(c);
+  // A wardrobe starts closed: what hangs inside cannot be touched before the first click.
+  SetOpen(ClickCount % 2 == 1);
 }
 
 void Cabinet::OnClick() {
