@@ -7,6 +7,8 @@
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Prefab.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -19,7 +21,7 @@
 namespace tt::test {
 
 /// The project's content (tests run from the source folder) in a current world with the
-/// reference screen, a content scene loaded into it.
+/// reference screen: a content scene loaded into it, or only the town's camera.
 struct CastScene {
   LogCapture log;
   AssetDatabase assets{"content"};
@@ -36,7 +38,14 @@ struct CastScene {
     w.MakeCurrent();
     w.Get<tt::Screen>().SetSize(1920, 1080);
     w.Get<SceneManager>().SetAssets(&assets);
-    if (!scene.empty()) w.Get<SceneManager>().LoadSceneNow(scene);
+    if (!scene.empty()) {
+      w.Get<SceneManager>().LoadSceneNow(scene);
+      return;
+    }
+    Node* cam = w.CreateNode("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 5.4f;
   }
   ~CastScene() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
 
@@ -57,6 +66,23 @@ struct CastScene {
     }
     input.ReleaseMouse(ScreenPoint(finger));
     StepFrames(w, 1);
+  }
+
+  /// A tap: a finger lands on `at` and lifts there in the next frame.
+  void Tap(Vec3 at) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(at));
+    StepFrames(w, 1);
+    input.ReleaseMouse(ScreenPoint(at));
+    StepFrames(w, 1);
+  }
+
+  /// A prefab of the project made at a world position.
+  Node* Make(const std::string& prefab, Vec3 at, Node* parent = nullptr) {
+    auto p = assets.Load<Prefab>(prefab);
+    Node* n = p ? Instantiate(*p, parent) : nullptr;
+    if (n) n->SetPosition(at);
+    return n;
   }
 
   static std::string SpriteOf(const Node* n) {
