@@ -1,6 +1,7 @@
 #include "app/DemoDrag.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,5 +33,7 @@ void DemoDrag::Update() {
     }
   }
 }
+
+TT_REGISTER_COMPONENT(DemoDrag);
 
 }  // namespace tt::app

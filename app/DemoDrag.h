@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Vec3.h"
+#include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt::app {
@@ -9,6 +10,7 @@ namespace tt::app {
 /// lifts, so two children dragging two things never release each other's.
 class DemoDrag : public Component {
  public:
+  static void Bind(TypeBuilder<DemoDrag>& t) {}
   int fingerId() const { return finger_; }
 
  protected:

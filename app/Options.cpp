@@ -16,8 +16,9 @@ const char* UsageText() {
   --dump FILE           write every node as JSON after the last frame
   --lang zh|en          language of texts instead of the system's
   --set KEY=VALUE       override a setting (content/settings.json)
-  --scene NAME          start in this content scene (content/scenes); default: the demo
-  --content DIR         the content folder (default: content)
+  --scene NAME          start in this content scene (content/scenes); default: the first
+                        that content/scenes/index.json lists
+  --content DIR         the content folder (default: the checkout's content/)
   --validate            check every scene and prefab, then exit
   --help                this text
 )";

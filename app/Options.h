@@ -18,7 +18,8 @@ struct Options {
   std::string dump;
   std::string lang;  ///< "zh", "en" or empty (not chosen)
   std::string scene;
-  std::string contentRoot = "content";
+  /// The checkout's content folder, so the program runs from any working directory.
+  std::string contentRoot = TOYTOWN_CONTENT_DIR;
   std::vector<std::string> settings;  ///< "key=value" from --set
 };
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/DemoWorld.h"
 #include "app/InputFeed.h"
 #include "app/ScriptPlayer.h"
 #include "app/Validate.h"
@@ -152,9 +151,13 @@ int Run(const Options& o) {
 
   AssetDatabase assets(run.contentRoot);
   assets.MakeCurrent();
-  if (run.scene.empty() || run.scene == "demo") {
-    BuildDemoWorld(world, run.contentRoot, device.IsChinese());
-  } else if (!world.Get<SceneManager>().LoadSceneNow(run.scene)) {
+  SceneManager& scenes = world.Get<SceneManager>();
+  if (run.scene.empty()) {
+    if (!scenes.LoadFirstScene()) {
+      Log::Error("No scene to start from in ", run.contentRoot, "/scenes/index.json");
+      return 2;
+    }
+  } else if (!scenes.LoadSceneNow(run.scene)) {
     Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
     return 2;
   }

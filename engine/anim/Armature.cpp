@@ -188,7 +188,7 @@ void Armature::Step(float dt) {
 }
 
 void Armature::Bind(TypeBuilder<Armature>& t) {
-  t.Field("animationName", &Armature::animationName)
+  t.Field("data", &Armature::data).Field("animationName", &Armature::animationName)
       .Field("onLoopComplete", &Armature::onLoopComplete)
       .Field("onComplete", &Armature::onComplete);
 }

@@ -1,6 +1,7 @@
 #include "engine/content/EngineTypes.h"
 
 #include "engine/anim/Armature.h"
+#include "engine/content/ArmatureFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,11 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace tt {
 
@@ -35,6 +41,11 @@ void RegisterEngineTypes() {
   RegisterComponent<Armature>("Armature");
   RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<TweenAnimation>("TweenAnimation");
+  RegisterComponent<Canvas>("Canvas");
+  RegisterComponent<Image>("Image");
+  RegisterComponent<Text>("Text");
+  RegisterComponent<Slider>("Slider");
+  RegisterComponent<ScrollRect>("ScrollRect");
 }
 
 namespace {
@@ -64,6 +75,8 @@ std::shared_ptr<Sprite> LoadSprite(const AssetFile& f) {
 void RegisterEngineAssetKinds(AssetDatabase& db) {
   db.RegisterKind<Sprite>("sprite", {"art/"}, {".svg", ".png"});
   db.SetLoader<Sprite>(LoadSprite);
+  db.RegisterKind<ArmatureData>("armature", {"anim/"}, {".json"});
+  db.SetLoader<ArmatureData>([&db](const AssetFile& f) { return LoadArmatureFile(f, db); });
   db.RegisterKind<AudioClip>("audio clip", {"Sound/=sound/generated/", "sound/generated/"},
                              {".wav", ".ogg"});
   db.SetLoader<AudioClip>([](const AssetFile& f) { return AudioClip::Load(f.path.string(), f.name); });

@@ -250,12 +250,19 @@ struct Codec<T> {
       cx.Error("expected a " + info.name + " record, got " + codec::JsonKind(j));
       return;
     }
-    for (auto it = j.begin(); it != j.end(); ++it) {
+    for (auto& f : info.fields) {
+      auto it = j.find(f.name);
+      if (it == j.end()) continue;
       cx.Push(it.key());
-      if (const FieldInfo* f = info.FindField(it.key())) f->read(&out, it.value(), cx);
-      else cx.Error("unknown field \"" + it.key() + "\" of " + info.name);
+      f.read(&out, it.value(), cx);
       cx.Pop();
     }
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (!info.FindField(it.key())) {
+        cx.Push(it.key());
+        cx.Error("unknown field \"" + it.key() + "\" of " + info.name);
+        cx.Pop();
+      }
   }
   static Json Write(const T& v, WriteContext& cx) {
     Json out = Json::object();
@@ -343,7 +350,7 @@ struct Codec<std::shared_ptr<T>> {
   }
   static Json Write(const std::shared_ptr<T>& v, WriteContext& cx) {
     if (!v) return nullptr;
-    if (cx.copying) return codec::ExternalAsset(v, cx);
+    if (cx.copying) return codec::ExternalAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), cx);
     std::string name = cx.assets() ? cx.assets()->NameOf(v.get()) : std::string();
     if (name.empty()) return nullptr;
     return name;

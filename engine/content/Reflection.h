@@ -22,6 +22,7 @@
 //   TT_REGISTER_COMPONENT(Lamp);   // in Lamp.cpp
 //
 // Records (plain structs used as fields) declare the same static Bind and need no line.
+// Fields are set from content in the order they are declared here.
 
 namespace tt {
 

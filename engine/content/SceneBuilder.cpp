@@ -229,17 +229,20 @@ void SceneBuilder::ReadComponentFields(const Json& fields, Component& c) {
     return;
   }
   void* object = info->cast(&c);
-  for (auto it = fields.begin(); it != fields.end(); ++it) {
+  // In the order the type declares its fields, so a setter sees the fields before it.
+  for (auto& f : info->fields) {
+    auto it = fields.find(f.name);
+    if (it == fields.end()) continue;
     PathGuard g(cx_, it.key());
-    const FieldInfo* f = info->FindField(it.key());
-    if (!f) {
-      cx_.Error(info->name + " has no field \"" + it.key() + "\"");
-      continue;
-    }
-    cx_.SetOwner(&c, f->name);
-    f->read(object, it.value(), cx_);
+    cx_.SetOwner(&c, f.name);
+    f.read(object, it.value(), cx_);
     cx_.SetOwner(nullptr, {});
   }
+  for (auto it = fields.begin(); it != fields.end(); ++it)
+    if (!info->FindField(it.key())) {
+      PathGuard g(cx_, it.key());
+      cx_.Error(info->name + " has no field \"" + it.key() + "\"");
+    }
 }
 
 Node* SceneBuilder::Instance(const Json& j, Node* parent, bool isRoot) {

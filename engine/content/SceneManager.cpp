@@ -100,6 +100,15 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   return scene;
 }
 
+Scene* SceneManager::LoadFirstScene() {
+  std::string first = FirstSceneName();
+  if (first.empty()) {
+    Log::Error("content names no scene to start from (scenes/index.json)");
+    return nullptr;
+  }
+  return LoadSceneNow(first);
+}
+
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   pendingLoads_.emplace_back(name, mode);
 }

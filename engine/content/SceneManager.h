@@ -58,6 +58,8 @@ class SceneManager : public WorldService {
   /// Loads at once; for start-up and tools, not from inside a frame's updates (a
   /// replacing load would destroy the caller). Null when the scene does not exist.
   Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  /// Start-up: loads the first scene content/scenes/index.json names (logged when none).
+  Scene* LoadFirstScene();
   /// Loads at the end of the current frame.
   void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Reads and parses off the main thread, then builds a slice of nodes per frame.

@@ -17,6 +17,12 @@ std::vector<Vec2> BoxCollider2D::LocalOutline() const {
   return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
 }
 
+bool BoxCollider2D::LocalRect(Vec2& center, Vec2& half) const {
+  center = {0, 0};
+  half = size * 0.5f;
+  return true;
+}
+
 void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& t) {
   t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size);
 }

@@ -15,6 +15,7 @@ class BoxCollider2D : public Collider2D {
  protected:
   void Awake() override;
   std::vector<Vec2> LocalOutline() const override;
+  bool LocalRect(Vec2& center, Vec2& half) const override;
 };
 
 }  // namespace tt

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Polygon2D.h"
@@ -18,6 +19,17 @@ std::vector<Vec2> Collider2D::WorldOutline() const {
 }
 
 Bounds Collider2D::bounds() const {
+  Vec2 center, half;
+  if (LocalRect(center, half)) {
+    if (!takesPart()) return {};
+    // A node's transform is affine: map the rectangle's centre and its two half-axes.
+    const Node& n = *node();
+    const Vec3 o = n.TransformPoint(Vec3(center + offset));
+    const Vec3 ax = n.TransformPoint(Vec3(center + offset + Vec2(half.x, 0))) - o;
+    const Vec3 ay = n.TransformPoint(Vec3(center + offset + Vec2(0, half.y))) - o;
+    const Vec2 ext{std::fabs(ax.x) + std::fabs(ay.x), std::fabs(ax.y) + std::fabs(ay.y)};
+    return Bounds(Vec3(o.x, o.y, n.position().z), Vec3(ext.x * 2, ext.y * 2, 0));
+  }
   std::vector<Vec2> outline = WorldOutline();
   if (outline.empty()) return {};
   const float z = node()->position().z;
@@ -42,7 +54,12 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return GetComponentInParent<Rigidbody2D>();
+  const uint64_t version = world()->structureVersion();
+  if (bodyVersion_ != version) {
+    body_ = GetComponentInParent<Rigidbody2D>();
+    bodyVersion_ = version;
+  }
+  return body_.get();
 }
 
 bool Collider2D::takesPart() const {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Bounds.h"
+#include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/content/BindFwd.h"
@@ -36,8 +38,16 @@ class Collider2D : public Component {
  protected:
   /// Corners in local space, before `offset`.
   virtual std::vector<Vec2> LocalOutline() const = 0;
+  /// For rectangle outlines: its centre and half size in local space, before `offset`,
+  /// so bounds need no outline to be built (placement asks for them per candidate).
+  virtual bool LocalRect(Vec2& center, Vec2& half) const { return false; }
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // attachedRigidbody() walks up the tree; cached until the world's structure changes.
+  mutable Ref<Rigidbody2D> body_;
+  mutable uint64_t bodyVersion_ = ~uint64_t{0};
 };
 
 }  // namespace tt

@@ -69,6 +69,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   Scene* oldScene = scene();
   std::unique_ptr<Node> self = DetachFromOwner();
   if (!self) return;
+  ++world_->structureVersion_;
   if (parent) {
     parent_ = parent;
     scene_ = nullptr;

@@ -6,6 +6,12 @@
 
 namespace tt {
 namespace {
+// Worlds made current, newest last; a world leaving hands "current" back to the one before,
+// so a short-lived scratch world (a loader's, a validator's) never leaves it dangling.
+std::vector<World*>& CurrentStack() {
+  static std::vector<World*> stack;
+  return stack;
+}
 World* g_current = nullptr;
 // Longest stretch of game time one frame may cover with fixed steps.
 constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
@@ -19,7 +25,7 @@ double CurrentTime() { return g_current ? g_current->time().time : 0; }
 World::World() {
   persistent_ = CreateScene("DontDestroyOnLoad");
   activeScene_ = CreateScene("Untitled");
-  g_current = this;
+  MakeCurrent();
 }
 
 World::~World() {
@@ -34,11 +40,17 @@ World::~World() {
                               [&](auto& kv) { return kv.second.get() == *it; });
     if (found != services_.end()) services_.erase(found);
   }
-  if (g_current == this) g_current = nullptr;
+  std::erase(CurrentStack(), this);
+  g_current = CurrentStack().empty() ? nullptr : CurrentStack().back();
 }
 
 World* World::Current() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+
+void World::MakeCurrent() {
+  std::erase(CurrentStack(), this);
+  CurrentStack().push_back(this);
+  g_current = this;
+}
 
 Scene* World::CreateScene(std::string name) {
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(this, std::move(name))));
@@ -110,11 +122,13 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::Register(Component* c) {
+  ++structureVersion_;
   c->registryIndex_ = static_cast<int>(registry_.size());
   registry_.push_back(c);
 }
 
 void World::Unregister(Component* c) {
+  ++structureVersion_;
   if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(registry_.size()) &&
       registry_[c->registryIndex_] == c) {
     registry_[c->registryIndex_] = nullptr;

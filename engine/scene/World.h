@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class World {
   void MakeCurrent();
 
   const Time& time() const { return time_; }
+  /// Grows whenever a node changes parent or a component is added or removed; lets
+  /// callers cache lookups up or down the hierarchy.
+  uint64_t structureVersion() const { return structureVersion_; }
   void SetFixedDeltaTime(float dt) { time_.fixedDeltaTime = dt; }
 
   // Scenes.
@@ -115,6 +119,7 @@ class World {
   template <class F> void EachLive(F&& f);
 
   Time time_;
+  uint64_t structureVersion_ = 0;
   double fixedAccumulator_ = 0;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* activeScene_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiService.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -53,6 +54,18 @@ void Canvas::PlaceAt(Vec3 worldPosition, float worldScale) {
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
   if (isOverlay()) return {kOverlayOriginX + screen.x, screen.y, 0};
   return worldCamera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+}
+
+void BindEnum(EnumBuilder<Canvas::RenderMode>& e) {
+  e.Value("ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay)
+      .Value("ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera);
+}
+
+void Canvas::Bind(TypeBuilder<Canvas>& t) {
+  t.Field("renderMode", &Canvas::renderMode).Field("worldCamera", &Canvas::worldCamera)
+      .Field("planeDistance", &Canvas::planeDistance)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("sortingLayer", &Canvas::sortingLayer).Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace tt

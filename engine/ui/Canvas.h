@@ -4,6 +4,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -20,6 +21,8 @@ class Node;
 /// that camera among the sprites.
 class Canvas : public Component {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Canvas>& t);
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -51,5 +54,6 @@ class Canvas : public Component {
   void PlaceAt(Vec3 worldPosition, float worldScale);
   float scaleFactor_ = 1;
 };
+void BindEnum(EnumBuilder<Canvas::RenderMode>& e);
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -25,6 +26,10 @@ DrawItem Graphic::RectItem() const {
     item.sortingOrder = c->sortingOrder;
   }
   return item;
+}
+
+void Graphic::Bind(TypeBuilder<Graphic>& t) {
+  t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace tt

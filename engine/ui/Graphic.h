@@ -2,6 +2,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -11,6 +12,8 @@ class Canvas;
 /// Draws in scene order within its canvas, with the canvas's sorting layer and order.
 class Graphic : public Component, public Drawable {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Graphic>& t);
   Color color;
   bool raycastTarget = true;
 

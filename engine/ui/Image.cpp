@@ -4,6 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 namespace {
@@ -42,6 +43,15 @@ void Image::CollectDraws(DrawSink& sink) const {
     item.source.width *= fill;
   }
   sink.Add(item);
+}
+
+void BindEnum(EnumBuilder<Image::Type>& e) {
+  e.Value("Simple", Image::Type::Simple).Value("Filled", Image::Type::Filled);
+}
+
+void Image::Bind(TypeBuilder<Image>& t) {
+  t.Inherit<Graphic>().Field("sprite", &Image::sprite).Field("type", &Image::type)
+      .Field("fillAmount", &Image::fillAmount).Method("SetNativeSize", &Image::SetNativeSize);
 }
 
 }  // namespace tt

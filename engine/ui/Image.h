@@ -3,6 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -10,6 +11,8 @@ namespace tt {
 /// Filled images show the left `fillAmount` share of the picture.
 class Image : public Graphic {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Image>& t);
   enum class Type { Simple, Filled };
 
   std::shared_ptr<Sprite> sprite;
@@ -21,5 +24,6 @@ class Image : public Graphic {
   void SetNativeSize();
   void CollectDraws(DrawSink& sink) const override;
 };
+void BindEnum(EnumBuilder<Image::Type>& e);
 
 }  // namespace tt

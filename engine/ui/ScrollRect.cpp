@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -83,6 +84,14 @@ void ScrollRect::LateUpdate() {
   } else {
     velocity_ = 0;
   }
+}
+
+void ScrollRect::Bind(TypeBuilder<ScrollRect>& t) {
+  t.Field("content", &ScrollRect::content).Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal).Field("inertia", &ScrollRect::inertia)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("onValueChanged", &ScrollRect::onValueChanged);
 }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -16,6 +17,8 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<ScrollRect>& t);
   Ref<Node> content;
   Ref<Node> viewport;
   bool horizontal = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -49,5 +50,13 @@ void Slider::SetFromPointer(Vec2 screen) {
 
 void Slider::OnPointerDown(PointerEventData& data) { SetFromPointer(data.position); }
 void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data.position); }
+
+// Content fields are set in this order: "value" comes after the range it is clamped to.
+void Slider::Bind(TypeBuilder<Slider>& t) {
+  t.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers).Field("fillRect", &Slider::fillRect)
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Property("value", &Slider::value, &Slider::SetValue).Method("SetValue", &Slider::SetValue);
+}
 
 }  // namespace tt

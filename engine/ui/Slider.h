@@ -2,6 +2,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -11,6 +12,8 @@ class Node;
 /// value's share of the slider; pressing or dragging sets the value under the pointer.
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Slider>& t);
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiService.h"
+#include "engine/content/Reflection.h"
 
 namespace tt {
 
@@ -40,6 +41,20 @@ void Text::CollectDraws(DrawSink& sink) const {
   item.size = Vec2::Scale(size, {scale.x, scale.y});
   item.pivot = {0, 0};
   sink.Add(item);
+}
+
+void BindEnum(EnumBuilder<TextAnchor>& e) {
+  using A = TextAnchor;
+  e.Value("UpperLeft", A::UpperLeft).Value("UpperCenter", A::UpperCenter)
+      .Value("UpperRight", A::UpperRight).Value("MiddleLeft", A::MiddleLeft)
+      .Value("MiddleCenter", A::MiddleCenter).Value("MiddleRight", A::MiddleRight)
+      .Value("LowerLeft", A::LowerLeft).Value("LowerCenter", A::LowerCenter)
+      .Value("LowerRight", A::LowerRight);
+}
+
+void Text::Bind(TypeBuilder<Text>& t) {
+  t.Inherit<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize)
+      .Field("alignment", &Text::alignment);
 }
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/content/BindFwd.h"
 
 namespace tt {
 
@@ -13,12 +14,15 @@ enum class TextAnchor {
   MiddleLeft, MiddleCenter, MiddleRight,
   LowerLeft, LowerCenter, LowerRight,
 };
+void BindEnum(EnumBuilder<TextAnchor>& e);
 
 /// A string drawn in the node's rectangle with the UI service's text rasterizer, wrapped
 /// at the rectangle's width and placed by `alignment`. Without a rasterizer nothing is
 /// drawn (the missing font was logged when the rasterizer was made).
 class Text : public Graphic {
  public:
+  /// Content fields and bindable methods (engine/content/Reflection.h).
+  static void Bind(TypeBuilder<Text>& t);
   std::string text;
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;

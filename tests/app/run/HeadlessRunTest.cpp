@@ -21,7 +21,7 @@ using test::ReadPng;
 TEST(HeadlessRun, DemoScreenshotShowsDepthOrderAndBothTexts) {
   auto dir = test::ScratchDir("headless_shot");
   auto shot = dir / "demo.png";
-  auto r = test::RunToytown("--headless --frames 3 --screenshot " + shot.string() + " --lang en");
+  auto r = test::RunToytown("--headless --frames 3 --scene Demo --screenshot " + shot.string() + " --lang en");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   PixelImage img = ReadPng(shot);
   ASSERT_EQ(img.width, 1280);
@@ -53,7 +53,7 @@ TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
                            "at 34 up 1 600 60\n"
                            "at 34 screenshot " << (dir / "mid.png").string() << "\n";
   auto dumpFile = dir / "dump.json";
-  auto r = test::RunToytown("--headless --script " + script.string() + " --dump " + dumpFile.string());
+  auto r = test::RunToytown("--headless --scene Demo --script " + script.string() + " --dump " + dumpFile.string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
   nlohmann::json dump = nlohmann::json::parse(std::ifstream(dumpFile));
@@ -62,7 +62,7 @@ TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
   ASSERT_FALSE(ball.is_null());
   EXPECT_NEAR(ball["position"][0].get<float>(), -4.4f, 0.05f);
   EXPECT_NEAR(ball["position"][1].get<float>(), -0.2f, 0.05f);
-  EXPECT_EQ(ball["sprite"], "ball");
+  EXPECT_EQ(ball["sprite"], "demo/ball");
 
   // 300 screen pixels are 450 reference units; inertia may have carried it further.
   auto grid = NodeAt(dump, "Canvas/Scroll View/Grid");

@@ -10,6 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/content/Fixtures.h"
 
 namespace tt::test {
@@ -74,6 +79,38 @@ TEST(EngineTypes, EngineComponentsAreSetFromContent) {
   const Json& fields = dumped["roots"][1]["components"][0]["fields"];
   EXPECT_EQ(fields["sprite"], "playground/food/apple");
   EXPECT_EQ(fields["maskInteraction"], "VisibleInsideMask");
+}
+
+TEST(EngineTypes, UiComponentsAreSetFromContentInDeclaredOrder) {
+  ContentDir dir;
+  dir.Write("scenes/Ui.json", R"({"roots": [
+    {"name": "UICamera", "components": [{"type": "Camera"}]},
+    {"name": "Canvas", "tag": "Canvas",
+     "components": [{"type": "Canvas", "fields": {"renderMode": "ScreenSpaceCamera", "worldCamera": "UICamera"}}],
+     "children": [
+       {"name": "bar", "components": [{"type": "Slider", "fields": {
+          "value": 2.6, "wholeNumbers": true, "maxValue": 10, "minValue": 1, "fillRect": "Canvas/bar/fill"}}],
+        "children": [{"name": "fill", "components": [{"type": "Image", "fields": {
+          "type": "Filled", "fillAmount": 0.25, "color": "#00ff00", "raycastTarget": false}}]}]},
+       {"name": "label", "components": [{"type": "Text", "fields": {"text": "开始", "alignment": "MiddleCenter"}}]},
+       {"name": "strip", "components": [{"type": "ScrollRect", "fields": {"content": "Canvas/label", "inertia": false}}]}]}]})");
+  AssetDatabase db(dir.root());
+  World world;
+  world.Get<SceneManager>().SetAssets(&db);
+  LogCapture log;
+  ASSERT_NE(world.Get<SceneManager>().LoadSceneNow("Ui"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  auto* canvas = world.Find("Canvas")->GetComponent<Canvas>();
+  EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(canvas->worldCamera.get(), world.Find("UICamera")->GetComponent<Camera>());
+  // The value is set after the range and the rounding it depends on.
+  EXPECT_FLOAT_EQ(world.Find("Canvas/bar")->GetComponent<Slider>()->value(), 3);
+  auto* fill = world.Find("Canvas/bar/fill")->GetComponent<Image>();
+  EXPECT_EQ(fill->type, Image::Type::Filled);
+  EXPECT_EQ(fill->color, Color(0, 1, 0, 1));
+  EXPECT_FALSE(fill->raycastTarget);
+  EXPECT_EQ(world.Find("Canvas/label")->GetComponent<Text>()->alignment, TextAnchor::MiddleCenter);
+  EXPECT_EQ(world.Find("Canvas/strip")->GetComponent<ScrollRect>()->content.get(), world.Find("Canvas/label"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/anim/Armature.h"
+#include "engine/content/SceneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/content/Validator.h"
 #include "tests/engine/content/Fixtures.h"
 
@@ -94,6 +97,37 @@ TEST(Validator, CatchesEachKindOfError) {
 TEST(Validator, TheProjectContentIsValid) {
   std::ostringstream out;
   EXPECT_EQ(RunValidator("content", out), 0) << out.str();
+}
+
+TEST(ProjectContent, EveryListedSceneLoadsWithoutErrors) {
+  AssetDatabase db("content");
+  World world;
+  auto& scenes = world.Get<SceneManager>();
+  scenes.SetAssets(&db);
+  LogCapture log;
+  ASSERT_NE(scenes.LoadFirstScene(), nullptr);
+  EXPECT_EQ(scenes.activeSceneName(), scenes.FirstSceneName());
+  for (auto& name : scenes.SceneNames()) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(scenes.LoadSceneNow(name), nullptr);
+    world.Step(1.0 / 60);
+  }
+  for (auto& line : log.lines()) EXPECT_LT(line.level, LogLevel::Error) << line.text;
+}
+
+TEST(ProjectContent, TheDemoBirdFlapsFromItsArmatureFile) {
+  AssetDatabase db("content");
+  World world;
+  world.Get<SceneManager>().SetAssets(&db);
+  ASSERT_NE(world.Get<SceneManager>().LoadSceneNow("Demo"), nullptr);
+  auto* bird = world.Find("bird")->GetComponent<Armature>();
+  ASSERT_NE(bird->data, nullptr);
+  ASSERT_NE(bird->data->FindAnimation("flap"), nullptr);
+  EXPECT_EQ(bird->data->slots[1].displays[0]->name, "demo/bird_wing");
+  Node* wing = world.Find("bird/body/wing");
+  float before = wing->localEulerAngles().z;
+  for (int i = 0; i < 9; ++i) world.Step(1.0 / 60);
+  EXPECT_NE(wing->localEulerAngles().z, before);
 }
 
 }  // namespace

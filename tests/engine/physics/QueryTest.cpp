@@ -214,3 +214,27 @@ TEST(Physics, NewCollidersTakeTheSpriteSizeUnlessTheirSizeIsSet) {
 
 }  // namespace
 }  // namespace tt
+
+namespace tt {
+namespace {
+
+// The attached body is cached; every change of the hierarchy must be seen.
+TEST(Physics, AttachedBodyFollowsBodiesAddedRemovedAndReparenting) {
+  World w;
+  Node* car = w.CreateNode("car");
+  Node* other = w.CreateNode("other");
+  BoxCollider2D* wheel = Box2D(w, "wheel", {0, 0, 0}, {1, 1});
+  EXPECT_EQ(wheel->attachedRigidbody(), nullptr);
+  wheel->node()->SetParent(car);
+  auto* body = car->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(wheel->attachedRigidbody(), body) << "a body added above";
+  wheel->node()->SetParent(other);
+  EXPECT_EQ(wheel->attachedRigidbody(), nullptr) << "moved away from it";
+  wheel->node()->SetParent(car);
+  EXPECT_EQ(wheel->attachedRigidbody(), body);
+  DestroyImmediate(body);
+  EXPECT_EQ(wheel->attachedRigidbody(), nullptr) << "the body destroyed";
+}
+
+}  // namespace
+}  // namespace tt
