@@ -176,6 +176,37 @@ TEST(PlaygroundPlay, AnEggDroppedOnTheGroundBreaks) {
   EXPECT_NEAR(Z(egg), RestingDepth(-2.5f), 1e-3);
 }
 
+TEST(PlaygroundPlay, TheSeatTakesOneThingAndTheTeddyMakesRoom) {
+  json dump = Play("seat", Carry(2, 0, -2.3f, -2.265f, -4.7f, -0.4f), 100);
+  json block = NodeAt(dump, "Playground/chair/seat/block");
+  ASSERT_FALSE(block.is_null()) << "the block is not on the seat";
+  EXPECT_NEAR(X(block), -4.7f, 1e-3);
+  EXPECT_NEAR(Y(block), -2.18f + 0.31f, 2e-3);  // its bottom on the seat
+  json teddy = NodeAt(dump, "Playground/Ground/teddy");
+  ASSERT_FALSE(teddy.is_null()) << "the teddy was not put down";
+  EXPECT_NEAR(Y(teddy), -3.0f + 0.48f, 2e-3);
+}
+
+TEST(PlaygroundPlay, DispensersRefillWhenTheirCopyIsTakenOrUsedUp) {
+  // The apples' shelf counts as empty once its apple is carried off; the bread's only
+  // once its bread is gone.
+  std::string script = Carry(2, 0, 7.3f, 1.26f, -6.5f, 1.0f);
+  script += Carry(12, 0, 7.3f, 0.52f, -7.5f, 1.0f);
+  script += "at 120 drag Playground/Ground/breads Playground/ash_bin 20\n";
+  json before = Play("dispense_carried", script, 110);
+  EXPECT_FALSE(NodeAt(before, "Playground/Ground/apples").is_null());
+  EXPECT_FALSE(NodeAt(before, "Playground/Apples/apples").is_null()) << "no new apple";
+  EXPECT_FALSE(NodeAt(before, "Playground/Ground/breads").is_null());
+  EXPECT_TRUE(NodeAt(before, "Playground/Breads/breads").is_null()) << "bread came back early";
+
+  json after = Play("dispense_used", script, 260);
+  EXPECT_TRUE(NodeAt(after, "Playground/Ground/breads").is_null());
+  json bread = NodeAt(after, "Playground/Breads/breads");
+  ASSERT_FALSE(bread.is_null()) << "no new bread after the bin used it up";
+  EXPECT_NEAR(X(bread), 7.3f, 1e-3);
+  EXPECT_NEAR(Y(bread), 0.52f, 1e-3);
+}
+
 // The 1280 x 720 headless screen: 66.7 pixels per unit, the camera at the origin.
 TEST(PlaygroundPlay, TheHeadlessScreenshotShowsThePlace) {
   auto dir = test::ScratchDir("play_shot");
