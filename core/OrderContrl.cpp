@@ -21,6 +21,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DragMoveCam.h"
+#include "scenes/MoveCamera.h"
 #include "services/AudionManager.h"
 
 namespace tt {
@@ -112,7 +114,7 @@ void OrderContrl::Awake() {
     ColliderController::AreaList.push_back(Collider2d);
   sorting = GetComponent<SortingGroup>();
   drag = GetComponent<ModelDrag>();
-  // Pending with the camera work: a drag-follow component `DragMoveCam` beside `drag`.
+  if (drag && !GetComponent<DragMoveCam>()) node()->AddComponent<DragMoveCam>();
   box = GetComponent<BoxCollider>();
   Character = GetComponent<character>();
   StartPos = node()->position();
@@ -123,7 +125,7 @@ void OrderContrl::Awake() {
 }
 
 void OrderContrl::Start() {
-  // Pending with the camera work: `moveCamera` from the main camera.
+  if (Camera* main = Camera::main()) moveCamera = main->GetComponent<MoveCamera>();
   if (Node* stain = node()->Find("wuzi")) Wz = stain->GetComponent<SpriteRenderer>();
   if (drag) {
     drag->BeginEvent.AddListener(this, [this] { OnLift(); });
@@ -224,10 +226,10 @@ std::function<void()> OrderContrl::PlaceAgain() {
 }
 
 bool OrderContrl::PanLimits(float& left, float& right) const {
-  // Pending with the camera work: the `Left` and `Right` limits of `moveCamera`.
-  (void)left;
-  (void)right;
-  return false;
+  if (!moveCamera) return false;
+  left = moveCamera->Left;
+  right = moveCamera->Right;
+  return true;
 }
 
 bool OrderContrl::OutWorldBound() {

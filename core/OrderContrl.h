@@ -19,6 +19,7 @@ class BoxCollider;
 class Cloth;
 class LinearEquation;
 class ModelDrag;
+class MoveCamera;
 class ParticleSystem;
 class SortingGroup;
 class SpriteRenderer;
@@ -64,6 +65,8 @@ class OrderContrl : public ObjProperty {
   std::shared_ptr<AnimationState> state_dj1, state_dj2, sui;
   int SetVesselsCount = 0;
   Ref<LinearEquation> linearEquation;
+  /// The main camera's pan; its `Left` and `Right` bound the world.
+  Ref<MoveCamera> moveCamera;
   /// World y of the top of the screen, computed once for the run.
   static inline float _ScreenMaxY = -std::numeric_limits<float>::infinity();
 

@@ -1,0 +1,44 @@
+#include "scenes/DragMoveCam.h"
+
+#include "core/ModelDrag.h"
+#include "engine/content/Reflection.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "scenes/MoveCamera.h"
+
+namespace tt {
+
+namespace {
+// The scroll step is divided by this so the edge speed stays below half a unit a step.
+constexpr float kSlowdown = 1.1f;
+}  // namespace
+
+void DragMoveCam::Bind(TypeBuilder<DragMoveCam>& t) { t.Field("canMove", &DragMoveCam::canMove); }
+TT_REGISTER_COMPONENT(DragMoveCam);
+
+void DragMoveCam::Start() {
+  drag = GetComponent<ModelDrag>();
+  const Screen& screen = world()->Get<Screen>();
+  CenterX = static_cast<float>(screen.width() / 2);
+  letf = 0.2f * screen.width();
+  right = 0.8f * screen.width();
+  if (Camera* main = Camera::main()) {
+    moveCamera = main->GetComponent<MoveCamera>();
+    CamWithHalf = main->orthographicSize * main->aspect();
+  }
+}
+
+void DragMoveCam::FixedUpdate() {
+  Camera* main = Camera::main();
+  // Without the pan component there are no limits to scroll towards.
+  if (!drag || !main || !moveCamera || !drag->isClick || !canMove) return;
+  MousePos = main->WorldToScreenPoint({drag->TouchPOS.x, drag->TouchPOS.y, 0}).xy();
+  Node* cam = main->node();
+  if (moveCamera->Left < main->ViewportToWorldPoint({0, 0, 0}).x && MousePos.x < letf)
+    cam->Translate(Vec3{-1, 0, 0} * ((letf - MousePos.x) / CenterX) / kSlowdown);
+  if (moveCamera->Right > main->ViewportToWorldPoint({1, 1, 0}).x && MousePos.x > right)
+    cam->Translate(Vec3{1, 0, 0} * ((MousePos.x - right) / CenterX) / kSlowdown);
+}
+
+}  // namespace tt

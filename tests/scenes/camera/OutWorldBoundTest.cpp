@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tests/scenes/camera/CameraFixture.h"
+
+namespace tt {
+namespace {
+
+using test::PanSettings;
+using test::PanTown;
+
+// A 1x1 ball let go at `at` while the place's limits are -12..12 and the view -9.6..9.6.
+TEST(OutWorldBound, AnObjectReleasedBeyondASideLimitIsPulledBackIntoView) {
+  struct Case {
+    const char* what;
+    Vec2 at;
+    Vec2 end;  ///< where it is when the 0.1 s pull-back ends
+  } cases[] = {
+      {"beyond the left limit", {-12.3f, 1}, {-9.6f + 0.5f, 1}},
+      {"beyond the right limit", {12.4f, 1}, {9.6f - 0.5f, 1}},
+      {"beyond the left limit and the bottom", {-12.3f, -5.7f}, {-12.3f, -5.4f + 0.5f}},
+      {"beyond the right limit and the bottom", {12.4f, -5.7f}, {12.4f, -5.4f + 0.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
+    OrderContrl* ball = t.Thing({"ball", ObjType::other, {0, 2}});
+    t.Frames(1);
+    ASSERT_EQ(ball->moveCamera.get(), t.pan);
+    Vec2 finger = t.Screen({0, 2});
+    t.Press(1, finger);
+    t.Frames(1);
+    ball->drag->Canmove = false;
+    ball->SetPosition({c.at.x, c.at.y, 0});
+    t.Lift(1, finger);
+    t.Frames(2);
+    EXPECT_EQ(ball->SetVesselsCount, 0) << "placed only once it is back";
+    t.Seconds(0.1f);
+    EXPECT_NEAR(ball->position().x, c.end.x, 1e-4);
+    EXPECT_NEAR(ball->position().y, c.end.y, 1e-4);
+    EXPECT_EQ(ball->SetVesselsCount, 1);
+  }
+}
+
+TEST(OutWorldBound, WithinTheLimitsTheObjectIsPlacedAtOnce) {
+  PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
+  OrderContrl* ball = t.Thing({"ball", ObjType::other, {0, 2}});
+  t.Frames(1);
+  Vec2 finger = t.Screen({0, 2});
+  t.Press(1, finger);
+  t.Frames(1);
+  ball->drag->Canmove = false;
+  ball->SetPosition({-11, 1, 0});  // off screen but inside the place
+  t.Lift(1, finger);
+  t.Frames(2);
+  EXPECT_EQ(ball->SetVesselsCount, 1);
+  EXPECT_NEAR(ball->position().x, -11, 1e-4);
+}
+
+}  // namespace
+}  // namespace tt
