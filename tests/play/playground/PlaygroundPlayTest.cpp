@@ -13,7 +13,8 @@
 // below are the ground line as authored (flat at -3.0 up to x -4, a slope to -2.0 at x 0,
 // the plateau to x 4, a step down to -3.4, the cliff's ledge at -0.66); the camera's top
 // edge is at y 5.4. Script coordinates are world points; a held thing sits one unit above
-// its finger.
+// its finger. Carrying something in the outer fifths of the screen (x beyond +-5.76 at
+// the start) scrolls the camera, so exact drops stay inside them.
 
 namespace tt {
 namespace {
@@ -66,7 +67,7 @@ TEST(PlaygroundPlay, ThingsDroppedOnTheGroundRestOnTheLineAtTheirDepth) {
       {"block", -2.3f, -2.265f, -2.0f, -2.5f, 0.31f},  // on the slope
       {"ball", -3.3f, -2.495f, 3.9f, -2.0f, 0.33f},    // the plateau's end, just above the step
       {"cake", 1.5f, -0.2f, 4.05f, -3.4f, 0.35f},      // just below the step
-      {"carrot", -0.4f, -1.67f, -6.5f, -3.0f, 0.43f},  // the flat on the left
+      {"carrot", -0.4f, -1.67f, -5.5f, -3.0f, 0.43f},  // the flat on the left
   };
   std::string script;
   int frame = 2;
@@ -126,7 +127,7 @@ TEST(PlaygroundPlay, ADropInsideTheCliffSlidesToTheNearerLandingPointThenRests) 
 TEST(PlaygroundPlay, TheBinUsesUpLeftoversAndSendsOtherThingsBack) {
   std::string script = "at 2 drag Playground/ball Playground/ash_bin 20\n";
   script += "at 30 drag Playground/banana Playground/ash_bin 20\n";
-  script += "at 60 drag Playground/seed Playground/ash_bin 20\n";
+  script += Carry(60, 0, 8.6f, -0.25f, 4.75f, -2.4f);  // the seed, quickly out of the edge
   json dump = Play("bin", script, 140);
 
   json ball = NodeAt(dump, "Playground/ash_bin/ball");
@@ -151,8 +152,8 @@ TEST(PlaygroundPlay, EachHeldThingAnswersOnlyToItsOwnFinger) {
       "at 10 down 2 world -3.0 0.0\n"    // finger 2 lands on the held ball...
       "at 12 move 2 world 1.0 2.0\n"     // ...and drags away: the ball must not follow
       "at 14 up 0 world -2.0 -1.0\n"     // the first finger lifts: only the block goes
-      "at 16 move 1 world -6.5 -1.0\n"   // the ball still follows finger 1
-      "at 18 up 1 world -6.5 -1.0\n"
+      "at 16 move 1 world -5.5 -1.0\n"   // the ball still follows finger 1
+      "at 18 up 1 world -5.5 -1.0\n"
       "at 20 up 2 world 1.0 2.0\n";
   json dump = Play("fingers", script, 130);
 
@@ -163,7 +164,7 @@ TEST(PlaygroundPlay, EachHeldThingAnswersOnlyToItsOwnFinger) {
 
   json ball = NodeAt(dump, "Playground/Ground/ball");
   ASSERT_FALSE(ball.is_null());
-  EXPECT_NEAR(X(ball), -6.5f, 1e-3);
+  EXPECT_NEAR(X(ball), -5.5f, 1e-3);
   EXPECT_NEAR(Y(ball), -3.0f + 0.33f, 2e-3);
 }
 
