@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/AppRun.h"
@@ -22,6 +23,16 @@ namespace {
 using nlohmann::json;
 using test::NodeAt;
 
+/// The place must play without error lines. The sound pool is filled by the scene
+/// switcher, which does not exist yet: until then a numbered sound is out of range.
+void ExpectNoErrorsButTheEmptySoundPool(const std::string& output) {
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[error]") == std::string::npos) continue;
+    EXPECT_NE(line.find("超出音效列表边界"), std::string::npos) << line;
+  }
+}
+
 /// Plays the script in the Playground and returns the world as dumped after its end.
 json Play(const std::string& name, const std::string& script, int frames = -1) {
   auto dir = test::ScratchDir("play_" + name);
@@ -31,6 +42,7 @@ json Play(const std::string& name, const std::string& script, int frames = -1) {
   if (frames > 0) args += " --frames " + std::to_string(frames);
   auto r = test::RunToytown(args);
   EXPECT_EQ(r.exitCode, 0) << r.output;
+  ExpectNoErrorsButTheEmptySoundPool(r.output);
   std::ifstream in(dir / "dump.json");
   if (!in) {
     ADD_FAILURE() << "no dump for " << name << ": " << r.output;
