@@ -88,14 +88,20 @@ void Container::Settle(OrderContrl& o, float restY, bool topOnRest) {
   ComeInEvents.Invoke();
 }
 
-void Container::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
-  if (!Announce(orderContrl)) return;
+bool Container::Admit(Node* LastParent, OrderContrl* orderContrl, bool placed) {
+  if (!Announce(orderContrl)) return false;
   StepWithCount();
-  OrderContrl& o = *orderContrl;
-  if (!IsAllowType(o._type) || !FitsWidth(o) || LastParent == node()) {
+  if (!placed || !IsAllowType(orderContrl->_type) || !FitsWidth(*orderContrl) ||
+      LastParent == node()) {
     Refuse(orderContrl);
-    return;
+    return false;
   }
+  return true;
+}
+
+void Container::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
+  if (!Admit(LastParent, orderContrl)) return;
+  OrderContrl& o = *orderContrl;
   o.node()->SetEulerAngles(Vec3::zero());
   if (MaxCount < NowCount + 1 && ChildOrder) {
     if (ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::None;

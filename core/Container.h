@@ -54,6 +54,10 @@ class Container : public Component {
   /// Logs the first debug line and checks both parties; false when one is missing.
   bool Announce(OrderContrl* orderContrl) const;
   void Refuse(OrderContrl* orderContrl);
+  /// The common start of a ComeIn: announce, count the step, and refuse an object of a
+  /// kind or width not taken, or coming back from this very container. `placed` adds a
+  /// container's own condition. False when the object was refused (or is missing).
+  bool Admit(Node* LastParent, OrderContrl* orderContrl, bool placed = true);
   /// Sends the previous object back to placement when the container is full.
   void EvictIfFull();
   /// Narrower than the container, unless widths are not looked at.

@@ -10,18 +10,17 @@ void Container_Desk::Bind(TypeBuilder<Container_Desk>& t) { t.Inherit<Container>
 TT_REGISTER_COMPONENT(Container_Desk);
 
 void Container_Desk::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
-  if (!Announce(orderContrl)) return;
-  StepWithCount();
+  // The object must stand over the desk top, by its bottom-right or bottom-left corner.
+  auto over = [&] {
+    if (!orderContrl || !MyselfOrder) return false;  // Admit reports the missing party
+    Bounds desk = MyselfOrder->bounds();
+    Bounds own = orderContrl->box ? orderContrl->box->bounds() : orderContrl->bounds();
+    Vec2 rightBottom = OrderContrl::GetBoundsRightBottomPoint(own);
+    return desk.Contains({rightBottom.x, rightBottom.y, node()->position().z}) ||
+           desk.Contains({own.min().x, own.min().y, desk.center.z});
+  };
+  if (!Admit(LastParent, orderContrl, over())) return;
   OrderContrl& o = *orderContrl;
-  Bounds desk = MyselfOrder->bounds();
-  Bounds own = o.box ? o.box->bounds() : o.bounds();
-  Vec2 rightBottom = OrderContrl::GetBoundsRightBottomPoint(own);
-  bool over = desk.Contains({rightBottom.x, rightBottom.y, node()->position().z}) ||
-              desk.Contains({own.min().x, own.min().y, desk.center.z});
-  if (!over || !IsAllowType(o._type) || !FitsWidth(o) || LastParent == node()) {
-    Refuse(orderContrl);
-    return;
-  }
   EvictIfFull();
   ChildOrder = orderContrl;
   o.SetParent(node());

@@ -11,13 +11,8 @@ void Container_basket::Bind(TypeBuilder<Container_basket>& t) { t.Inherit<Contai
 TT_REGISTER_COMPONENT(Container_basket);
 
 void Container_basket::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
-  if (!Announce(orderContrl)) return;
-  StepWithCount();
+  if (!Admit(LastParent, orderContrl)) return;
   OrderContrl& o = *orderContrl;
-  if (!IsAllowType(o._type) || !FitsWidth(o) || LastParent == node()) {
-    Refuse(orderContrl);
-    return;
-  }
   if (MaxCount < NowCount + 1 && ChildOrder) {
     if (ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::None;
     EvictIfFull();

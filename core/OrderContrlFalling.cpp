@@ -49,8 +49,8 @@ void OrderContrl::BreakEggOnGround() {
   pool.PlaySound(7);
   // Pending with the barn work: the hen of the node's egg component plays "hd_ku" (into `sui`).
   Sr->sprite = sprites[0];
-  if (Node* shell = node()->GetChild(0))
-    if (auto* r = shell->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];
+  if (node()->childCount() > 0)
+    if (auto* r = node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];
   _type = type = ObjType::other_2;
   FitBox();
 }

@@ -5,49 +5,16 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/render/SpriteFile.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "tests/app/run/AppRun.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/Pixels.h"
 
 namespace tt {
 namespace {
 
-/// The PNG's pixels, read back through the SDL renderer.
-PixelImage ReadPng(const std::filesystem::path& file) {
-  PixelImage img;
-  auto info = ReadImageInfo(file.string());
-  if (!info) return img;
-  auto tex = Texture::FromFile(file.string(), Texture::Kind::Png, info->width, info->height);
-  auto r = SdlRenderer::CreateOffscreen(info->width, info->height);
-  if (!r) return img;
-  r->BeginFrame(Color::black());
-  SpriteDraw d;
-  d.texture = tex.get();
-  d.source = d.dest = {0, 0, static_cast<float>(info->width), static_cast<float>(info->height)};
-  r->DrawSprite(d);
-  r->EndFrame();
-  r->ReadPixels(img);
-  return img;
-}
-
-bool Near(Color c, int r, int g, int b) {
-  auto close = [](float v, int want) { return std::abs(v * 255 - want) <= 6; };
-  return close(c.r, r) && close(c.g, g) && close(c.b, b);
-}
-
-/// Whether some pixel in the box is near the colour.
-bool AnyNear(const PixelImage& img, int x0, int y0, int x1, int y1, int r, int g, int b) {
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      if (Near(img.At(x, y), r, g, b)) return true;
-  return false;
-}
-
-nlohmann::json NodeAt(const nlohmann::json& dump, const std::string& path) {
-  for (const auto& n : dump["nodes"])
-    if (n["path"] == path) return n;
-  return {};
-}
+using test::AnyNear;
+using test::Near;
+using test::NodeAt;
+using test::ReadPng;
 
 // The demo on the 1280 x 720 headless screen: 66.7 pixels per world unit, the camera at
 // the origin; overlay texts scaled by 2/3 from the 1920 x 1080 reference.

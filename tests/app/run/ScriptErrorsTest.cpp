@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "tests/app/run/AppRun.h"
+#include "tests/support/AppRun.h"
 
 namespace tt {
 namespace {

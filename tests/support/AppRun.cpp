@@ -1,4 +1,4 @@
-#include "tests/app/run/AppRun.h"
+#include "tests/support/AppRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +25,12 @@ std::filesystem::path ScratchDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+nlohmann::json NodeAt(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& n : dump["nodes"])
+    if (n["path"] == path) return n;
+  return {};
 }
 
 }  // namespace tt::test

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace tt::test {
@@ -15,5 +16,8 @@ AppResult RunToytown(const std::string& args);
 
 /// A fresh scratch folder for one test process.
 std::filesystem::path ScratchDir(const std::string& name);
+
+/// The node of a `--dump` file with this path; null when there is none.
+nlohmann::json NodeAt(const nlohmann::json& dump, const std::string& path);
 
 }  // namespace tt::test
