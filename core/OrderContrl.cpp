@@ -50,6 +50,7 @@ void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
       .Field("Template_jd1", &OrderContrl::Template_jd1)
       .Field("Template_jd2", &OrderContrl::Template_jd2)
       .Method("Stain", &OrderContrl::Stain)
+      .Method("Layeggs", &OrderContrl::Layeggs)
       .Method("SetVessels", &OrderContrl::SetVessels);
 }
 TT_REGISTER_COMPONENT(OrderContrl);

@@ -2,6 +2,7 @@
 
 #include "characters/AnimalCloth.h"
 #include "characters/Cloth.h"
+#include "characters/Henhouse.h"
 #include "core/LinearEquation.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/Slot.h"
@@ -93,6 +94,32 @@ TEST(WardrobePlay, TheSheepWearsOneThingInItsSlotAndLeavesDroppings) {
   Node* dropping = town.w.Find("dropping(Clone)");
   ASSERT_NE(dropping, nullptr);
   EXPECT_EQ(CastScene::SpriteOf(dropping), "cast/dropping");
+}
+
+TEST(WardrobePlay, ATapOnTheHenInItsHenHouseLaysOneEgg) {
+  Place town;
+  Node* house = town.Add("wardrobe/henhouse", "henhouse", {0, -4, 0.1f});
+  Node* hen = town.Add("wardrobe/hen", "hen", {0, -3.8f, 0.08f}, house);
+  StepFrames(town.w, 2);
+  const Vec3 at = hen->GetComponent<BoxCollider>()->bounds().center;
+  town.Tap(at);
+  StepFrames(town.w, 30);
+  EXPECT_EQ(hen->parent(), house) << "a tapped hen settles back into its house";
+  Node* egg = town.w.Find("Egg") ? town.w.Find("Egg") : town.w.Find("GoldEgg");
+  ASSERT_NE(egg, nullptr);
+  EXPECT_EQ(CastScene::SpriteOf(egg), egg->name() == "Egg" ? "playground/egg" : "playground/golden_egg");
+  EXPECT_TRUE(house->GetComponent<Henhouse>()->haveEgg);
+  EXPECT_EQ(hen->GetComponent<Armature>()->animation.lastAnimationName(), "dj_1");
+
+  // One egg at a time: the house holds it until the barn clears it.
+  town.Tap(at);
+  StepFrames(town.w, 30);
+  int eggs = 0;
+  town.w.WalkAll([&](Node* n) {
+    eggs += n->name() == "Egg" || n->name() == "GoldEgg";
+    return true;
+  });
+  EXPECT_EQ(eggs, 1);
 }
 
 }  // namespace
