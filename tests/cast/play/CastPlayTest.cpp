@@ -94,5 +94,18 @@ TEST(CastPlay, AHatLetGoAtAHeadSitsInThatKindsPose) {
   EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->OrderCenter.get(), hat->GetComponent<OrderContrl>());
 }
 
+TEST(CastPlay, AStainShowsOnTheFigureForTenSeconds) {
+  Lineup town;
+  auto* stain = town.Get("zhu/wuzi")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(stain->color.a, 0);
+  town.Get("zhu")->GetComponent<OrderContrl>()->Stain();
+  StepFrames(town.w, 1);
+  EXPECT_EQ(stain->color.a, 1);
+  StepFrames(town.w, 9 * 60);
+  EXPECT_EQ(stain->color.a, 1);
+  StepFrames(town.w, 62);
+  EXPECT_EQ(stain->color.a, 0);
+}
+
 }  // namespace
 }  // namespace tt::test
