@@ -4,19 +4,19 @@
 
 namespace tt {
 
-void BindingTable::Set(Component* owner, std::string_view field, std::vector<BindingSpec> specs) {
+void BindingTable::Set(Component* owner, std::string_view field, std::vector<BindingDecl> decls) {
   if (entries_.size() >= purgeAt_) DropDead();
   Entry& e = entries_[owner];
   if (e.owner.get() != owner) e = Entry{Ref<Component>(owner), {}};
   for (auto& [name, list] : e.fields)
     if (name == field) {
-      list = std::move(specs);
+      list = std::move(decls);
       return;
     }
-  e.fields.emplace_back(std::string(field), std::move(specs));
+  e.fields.emplace_back(std::string(field), std::move(decls));
 }
 
-const std::vector<BindingSpec>* BindingTable::Get(const Component* owner,
+const std::vector<BindingDecl>* BindingTable::Get(const Component* owner,
                                                   std::string_view field) const {
   auto it = entries_.find(owner);
   if (it == entries_.end() || it->second.owner.get() != owner) return nullptr;
@@ -67,7 +67,7 @@ bool ReadArg(const Json& j, ArgKind kind, BoundArg& arg, ReadContext& cx) {
 }
 
 struct ResolvedCall {
-  BindingSpec spec;
+  BindingDecl decl;
   std::function<void()> call;
 };
 
@@ -128,15 +128,15 @@ std::optional<ResolvedCall> ResolveBinding(const Json& b, ReadContext& cx) {
     return std::nullopt;
   }
   ResolvedCall r;
-  r.spec.target = target;
-  r.spec.component = info->name;
-  r.spec.method = method->name;
+  r.decl.target = target;
+  r.decl.component = info->name;
+  r.decl.method = method->name;
   cx.Push("arg");
-  bool argOk = ReadArg(b.contains("arg") ? b["arg"] : Json(nullptr), method->arg, r.spec.arg, cx);
+  bool argOk = ReadArg(b.contains("arg") ? b["arg"] : Json(nullptr), method->arg, r.decl.arg, cx);
   cx.Pop();
   if (!argOk) return std::nullopt;
   r.call = [ref = Ref<Component>(found), cast = info->cast, call = method->call,
-            arg = r.spec.arg] {
+            arg = r.decl.arg] {
     if (Component* c = ref.get()) call(cast(c), arg);
   };
   return r;
@@ -152,25 +152,25 @@ void ReadBindings(const Json& j, ReadContext& cx, std::function<void()> clear,
   }
   cx.Defer([j, clear = std::move(clear), add = std::move(add)](ReadContext& cx) {
     clear();
-    std::vector<BindingSpec> specs;
+    std::vector<BindingDecl> decls;
     for (size_t i = 0; i < j.size(); ++i) {
       cx.Push(i);
       if (auto r = ResolveBinding(j[i], cx)) {
         add(std::move(r->call));
-        specs.push_back(std::move(r->spec));
+        decls.push_back(std::move(r->decl));
       }
       cx.Pop();
     }
-    if (cx.component()) cx.world().Get<BindingTable>().Set(cx.component(), cx.field(), std::move(specs));
+    if (cx.component()) cx.world().Get<BindingTable>().Set(cx.component(), cx.field(), std::move(decls));
   });
 }
 
 Json WriteBindings(WriteContext& cx) {
   Json out = Json::array();
   const auto* table = cx.world().TryGet<BindingTable>();
-  const auto* specs = table ? table->Get(cx.component, cx.field) : nullptr;
-  if (!specs) return out;
-  for (auto& s : *specs) {
+  const auto* decls = table ? table->Get(cx.component, cx.field) : nullptr;
+  if (!decls) return out;
+  for (auto& s : *decls) {
     Json b{{"target", cx.NodeReference(s.target.get())},
            {"component", s.component},
            {"method", s.method}};

@@ -12,7 +12,7 @@ namespace tt {
 
 /// One persistent call set in content: a method of a component on a node, with its
 /// fixed argument.
-struct BindingSpec {
+struct BindingDecl {
   Ref<Node> target;
   std::string component;
   std::string method;
@@ -24,13 +24,13 @@ struct BindingSpec {
 class BindingTable : public WorldService {
  public:
   explicit BindingTable(World&) {}
-  void Set(Component* owner, std::string_view field, std::vector<BindingSpec> specs);
-  const std::vector<BindingSpec>* Get(const Component* owner, std::string_view field) const;
+  void Set(Component* owner, std::string_view field, std::vector<BindingDecl> decls);
+  const std::vector<BindingDecl>* Get(const Component* owner, std::string_view field) const;
 
  private:
   struct Entry {
     Ref<Component> owner;
-    std::vector<std::pair<std::string, std::vector<BindingSpec>>> fields;
+    std::vector<std::pair<std::string, std::vector<BindingDecl>>> fields;
   };
   void DropDead();
   std::unordered_map<const Component*, Entry> entries_;

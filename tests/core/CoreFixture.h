@@ -66,7 +66,7 @@ struct Town {
   }
   ~Town() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
 
-  struct Spec {
+  struct Blueprint {
     const char* name = "thing";
     ObjType kind = ObjType::other;
     Vec3 at;
@@ -81,7 +81,7 @@ struct Town {
   /// before it wakes, as authored values are.
   template <class Setup = void (*)(OrderContrl&)>
   OrderContrl* Thing(
-      const Spec& s, Setup setup = [](OrderContrl&) {}) {
+      const Blueprint& s, Setup setup = [](OrderContrl&) {}) {
     OrderContrl* o;
     {
       World::BuildScope scope(w);
