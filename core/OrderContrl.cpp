@@ -279,7 +279,7 @@ void OrderContrl::GetGround() {
 }
 
 void OrderContrl::FitBox() {
-  if (box) DestroyImmediate(box.get());
+  if (auto* old = GetComponent<BoxCollider>()) DestroyImmediate(old);
   box = node()->AddComponent<BoxCollider>();
   if (drag) drag->box = box;
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "characters/egg.h"
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
@@ -47,7 +48,7 @@ void OrderContrl::BreakEggOnGround() {
   auto& pool = *AudionManager::GetInstance();
   pool.PlaySound(6);
   pool.PlaySound(7);
-  // Pending with the barn work: the hen of the node's egg component plays "hd_ku" (into `sui`).
+  if (auto* e = GetComponent<egg>(); e && e->muji) sui = e->muji->animation.Play("hd_ku", 1);
   Sr->sprite = sprites[0];
   if (node()->childCount() > 0)
     if (auto* r = node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];

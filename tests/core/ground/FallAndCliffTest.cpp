@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "characters/egg.h"
 #include "core/Container_Ash_bin.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "services/AudionManager.h"
-#include "tests/core/CoreFixture.h"
+#include "tests/characters/CharactersFixture.h"
 
 namespace tt {
 namespace {
@@ -50,6 +51,29 @@ TEST(Falling, AnEggBreaksOnceWhenItLandsOnTheGround) {
   t.Seconds(2);
   EXPECT_FALSE(t.pool->IsPlaying(6));
   EXPECT_FALSE(t.pool->IsPlaying(7));
+}
+
+TEST(Falling, TheHenOfABrokenEggCriesThenGoesBackToItsIdle) {
+  SoundTown t;
+  Node* hen = t.w.CreateNode("muji", t.home);
+  Armature* arm;
+  {
+    World::BuildScope scope(t.w);
+    arm = test::MakeArmature(hen, {"hd_ku", "hd"});
+  }
+  OrderContrl* egg = t.Egg({0, 0});
+  {
+    World::BuildScope scope(t.w);
+    egg->node()->AddComponent<tt::egg>()->muji = arm;
+  }
+  egg->SetVessels(false);
+  t.Seconds(1.5f);
+  ASSERT_EQ(egg->Sr->sprite, egg->sprites[0]);
+  EXPECT_EQ(arm->animation.lastAnimationName(), "hd_ku");
+  EXPECT_TRUE(egg->sui);
+  t.Seconds(1);
+  EXPECT_EQ(arm->animation.lastAnimationName(), "hd");
+  EXPECT_FALSE(egg->sui);
 }
 
 TEST(Falling, AnEggSettlingIntoAContainerDoesNotBreak) {

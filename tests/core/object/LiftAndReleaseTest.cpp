@@ -179,5 +179,21 @@ TEST(LiftAndRelease, MissingContentIsReportedAndPlayGoesOn) {
   EXPECT_EQ(boxless->GetComponent<OrderContrl>()->SetVesselsCount, 1);
 }
 
+// A drag that wakes after the placeable component adds the box collider the component
+// never saw; a refit must still leave the node with one box, sized to the new sprite.
+TEST(LiftAndRelease, RefittingTheBoxReplacesTheNodesBoxCollider) {
+  Town t;
+  OrderContrl* o = t.Thing({"leaf", ObjType::other, {0, 0}, {1, 1}, nullptr, false, false, false},
+                           [](OrderContrl& c) { c.node()->AddComponent<ModelDrag>(); });
+  ASSERT_EQ(o->node()->GetComponents<BoxCollider>().size(), 1u);
+  o->Sr->sprite = test::BlankSprite(2, 0.5f);
+  o->FitBox();
+  auto boxes = o->node()->GetComponents<BoxCollider>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], o->box.get());
+  EXPECT_EQ(o->drag->box.get(), o->box.get());
+  EXPECT_NEAR(o->box->size.x, 2, 1e-4);
+}
+
 }  // namespace
 }  // namespace tt
