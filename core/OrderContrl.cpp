@@ -82,7 +82,8 @@ bool OrderContrl::InLastPareanrtsList(const Node* tf) const {
 }
 
 void OrderContrl::KillDotween() {
-  for (Tween* t : {&FalledTween, &PutTweener1, &PutTweener2, &PutTweener3, &Cliff}) {
+  for (Tween* t :
+       {&FalledTween, &PutTweener1, &PutTweener2, &PutTweener3, &Cliff, &PullBackTween}) {
     if (t->IsActive()) t->Kill();
     *t = Tween();
   }
@@ -249,7 +250,8 @@ bool OrderContrl::OutWorldBound() {
   if (ui) {
     float edge = ui->ViewportToWorldPoint({0, 0, 0}).y;
     if (bottom.y < edge) {
-      Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete(PlaceAgain());
+      PullBackTween =
+          Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete(PlaceAgain());
       return true;
     }
   }
@@ -259,12 +261,12 @@ bool OrderContrl::OutWorldBound() {
   Vec2 l = GetBoundsLeftPoint(b), r = GetBoundsRightPoint(b);
   if (l.x < left) {
     float edge = cam->ViewportToWorldPoint({0, 0, 0}).x;
-    Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete(PlaceAgain());
+    PullBackTween = Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete(PlaceAgain());
     return true;
   }
   if (r.x > right) {
     float edge = cam->ViewportToWorldPoint({1, 1, 0}).x;
-    Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete(PlaceAgain());
+    PullBackTween = Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete(PlaceAgain());
     return true;
   }
   return false;

@@ -55,6 +55,9 @@ class OrderContrl : public ObjProperty {
   bool OnlyHumanCantComeIn = false;
   bool OnlySeed = false;
   Tween Cliff;
+  /// The 0.1 s pull-back of a thing released outside the world; taking the thing again
+  /// stops it, so it cannot place a thing that is held.
+  Tween PullBackTween;
   bool CantComeIn = false;
   Ref<character> Character;
   Ref<BoxCollider> box;

@@ -103,6 +103,26 @@ TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
   EXPECT_EQ(o->SetVesselsCount, 1);
 }
 
+// Taken again while it is being pulled back, the thing stays in the finger: the pull-back
+// must not place it when it ends.
+TEST(LiftAndRelease, ATakenAgainThingIsNotPlacedByItsUnfinishedPullBack) {
+  PlayTown t;
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 2}});
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  o->drag->Canmove = false;
+  o->SetPosition({1, -5.7f, 0});  // top at -5.2, just inside the view
+  t.Lift(1, {0, 2});
+  t.Frames(2);
+  t.Press(2, {1, -5.25f});
+  t.Frames(1);
+  ASSERT_TRUE(o->drag->isClick);
+  t.Seconds(0.3f);
+  EXPECT_TRUE(o->drag->isClick);
+  EXPECT_EQ(o->SetVesselsCount, 0) << "placed while held";
+}
+
 TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderSlot) {
   PlayTown t;
   OrderContrl* cat = t.Character({-4, 0});
