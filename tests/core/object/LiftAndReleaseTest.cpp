@@ -87,16 +87,23 @@ TEST(LiftAndRelease, AnObjectReleasedInTheTrayIsNotPlaced) {
   EXPECT_EQ(o->SetVesselsCount, 0);
 }
 
-TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
-  PlayTown t;
+/// A ball carried by finger 1 and let go with its bottom at -6.2, below the view's -5.4
+/// (its top at -5.2 still inside), two frames into its pull-back.
+OrderContrl* ReleaseBelowTheScreen(PlayTown& t) {
   OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 2}});
   t.Frames(1);
   t.Press(1, {0, 2});
   t.Frames(1);
   o->drag->Canmove = false;
-  o->SetPosition({1, -5.7f, 0});  // bottom at -6.2, the view ends at -5.4
+  o->SetPosition({1, -5.7f, 0});
   t.Lift(1, {0, 2});
   t.Frames(2);
+  return o;
+}
+
+TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
+  PlayTown t;
+  OrderContrl* o = ReleaseBelowTheScreen(t);
   EXPECT_EQ(o->SetVesselsCount, 0);
   t.Seconds(0.2f);
   EXPECT_NEAR(o->position().y, -5.4f + 0.5f, 1e-4);
@@ -107,14 +114,7 @@ TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
 // must not place it when it ends.
 TEST(LiftAndRelease, ATakenAgainThingIsNotPlacedByItsUnfinishedPullBack) {
   PlayTown t;
-  OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 2}});
-  t.Frames(1);
-  t.Press(1, {0, 2});
-  t.Frames(1);
-  o->drag->Canmove = false;
-  o->SetPosition({1, -5.7f, 0});  // top at -5.2, just inside the view
-  t.Lift(1, {0, 2});
-  t.Frames(2);
+  OrderContrl* o = ReleaseBelowTheScreen(t);
   t.Press(2, {1, -5.25f});
   t.Frames(1);
   ASSERT_TRUE(o->drag->isClick);
