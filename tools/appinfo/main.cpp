@@ -1,7 +1,8 @@
 // A stand-in for the maker's app-information service, for development and tests. It
 // serves a response record and pictures from a folder on 127.0.0.1 only, and can
 // misbehave on purpose: answer slowly, fail, send bad JSON, truncated pictures or a
-// huge body. It prints "listening on PORT" once it accepts connections.
+// huge body. It prints "listening on PORT" on standard output once it accepts
+// connections; requests are logged on standard error.
 //
 //   appinfo_server --folder DIR [--port N] [--mode MODE] [--delay-ms MS]
 //   MODE: normal | slow | fail | badjson | truncated | huge
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     return false;
   };
   server.Get("/apps", [&](const httplib::Request& req, httplib::Response& res) {
-    std::cout << "GET /apps app_id=" << req.get_param_value("app_id")
+    std::cerr << "GET /apps app_id=" << req.get_param_value("app_id")
               << " _cache=" << req.get_param_value("_cache") << std::endl;
     if (misbehave(res)) return;
     if (o.mode == "badjson") {
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   });
   server.Get(R"(/pictures/([^/]+))", [&](const httplib::Request& req, httplib::Response& res) {
     std::string name = req.matches[1];
-    std::cout << "GET /pictures/" << name << std::endl;
+    std::cerr << "GET /pictures/" << name << std::endl;
     if (misbehave(res)) return;
     std::string body;
     if (!SafeName(name) || !ReadFile(o.folder / "pictures" / name, body)) {

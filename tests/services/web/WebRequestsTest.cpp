@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -16,56 +10,12 @@
 #include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-
-extern char** environ;
+#include "tools/appinfo/LocalService.h"
 
 namespace tt {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The local app-information service in a child process on a free loopback port.
-class LocalService {
- public:
-  explicit LocalService(const std::string& mode) {
-    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
-                   "appinfo" / "appinfo_server";
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string folder = "tools/appinfo/sample";
-    std::vector<std::string> args = {exe.string(), "--folder", folder, "--mode", mode,
-                                     "--delay-ms", "3000"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[128];
-    // The first line says the port: the server accepts connections from then on.
-    if (in && fgets(line, sizeof line, in)) std::sscanf(line, "listening on %d", &port_);
-    if (in) fclose(in);
-  }
-  ~LocalService() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  int port() const { return port_; }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-};
 
 class WebRequestsTest : public ::testing::Test {
  protected:
@@ -91,7 +41,7 @@ class WebRequestsTest : public ::testing::Test {
 };
 
 TEST_F(WebRequestsTest, TextAndPicturesArriveOnTheMainThreadFromTheLocalService) {
-  LocalService service("normal");
+  test::LocalService service("normal");
   ASSERT_GT(service.port(), 0);
   auto& web = world.Get<WebRequests>();
   WebResponse text, picture;
@@ -130,7 +80,7 @@ TEST_F(WebRequestsTest, HostileServiceFailsEachRequestOnceWithoutStallingAFrame)
       {"normal", "/pictures/..%2Fresponse.json", true, "404"},
   };
   for (const Case& c : cases) {
-    LocalService service(c.mode);
+    test::LocalService service(c.mode);
     ASSERT_GT(service.port(), 0) << c.mode;
     auto& web = world.Get<WebRequests>();
     web.SetLimits({1000, 1500, 1024 * 1024, 3});
@@ -151,7 +101,7 @@ TEST_F(WebRequestsTest, HostileServiceFailsEachRequestOnceWithoutStallingAFrame)
 }
 
 TEST_F(WebRequestsTest, AnOwnerDestroyedBeforeTheAnswerIsNeverCalled) {
-  LocalService service("normal");
+  test::LocalService service("normal");
   ASSERT_GT(service.port(), 0);
   auto& web = world.Get<WebRequests>();
   Node* owner = world.CreateNode("owner");
