@@ -36,26 +36,29 @@ struct MapTown {
     test::StepFrames(w, 1);
   }
   Input& input() { return w.Get<Input>(); }
-  /// Moves `finger` by `units` to the right in steps of at most 3 units.
-  void Drag(int finger, float& x, float units) {
+  /// A swipe of `units` to the right from the left edge, in steps of at most 3 units
+  /// (a child drags a long way in several swipes: the screen is 19.2 units wide).
+  void Swipe(int finger, float units) {
+    float x = 100;
+    input().PressFinger(finger, {x, 540});
+    test::StepFrames(w, 1);
     for (float left = units; left > 0; left -= 3) {
       x += std::min(3.0f, left) * 100;
       input().MoveFinger(finger, {x, 540});
       test::StepFrames(w, 1);
     }
+    input().ReleaseFinger(finger, {x, 540});
+    test::StepFrames(w, 1);
   }
 };
 
 TEST(Map, DraggingFarRightWrapsPanelsSoTheLandscapeNeverRunsOut) {
   MapTown t;
-  float x = 100;
-  t.input().PressFinger(0, {x, 540});
-  test::StepFrames(t.w, 1);
-  t.Drag(0, x, 17);  // 17 units: panel2 passes +24 at 24 + 17 = 41
+  t.Swipe(0, 17);  // 17 units: panel2 passes +24 at 24 + 17 = 41
   // panel1 sits at 17; panel2 left the band and jumped to the far side of panel1.
   EXPECT_NEAR(t.panel1->localPosition().x, 17, 1e-3);
   EXPECT_NEAR(t.panel2->localPosition().x, 17 - 24, 1e-3);
-  t.Drag(0, x, 13);  // 30 units in all: panel1 crosses +24 too
+  t.Swipe(0, 13);  // 30 units in all: panel1 crosses +24 too
   EXPECT_NEAR(t.panel2->localPosition().x, 6, 1e-3);
   EXPECT_NEAR(t.panel1->localPosition().x, 6 - 24, 1e-3);
   EXPECT_NEAR(std::abs(t.panel1->localPosition().x - t.panel2->localPosition().x), 24, 1e-3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -47,7 +49,9 @@ class StorePrompts : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetConsole(false);
-    settingsFile = fs::temp_directory_path() / "tt_store_settings.json";
+    // One file a test process: CTest runs the cases of this fixture side by side.
+    settingsFile = fs::temp_directory_path() /
+                   ("tt_store_settings_" + std::to_string(getpid()) + ".json");
     std::ofstream(settingsFile) << R"({"store_id": "example.town", "other_store_app_id": "12345",
       "other_store_review_link": "https://store.example/review?id=", "grown_up_gate": "on"})";
     ASSERT_TRUE(settings.LoadDefaults(settingsFile));
