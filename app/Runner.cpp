@@ -16,6 +16,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
@@ -107,6 +108,8 @@ int Run(const Options& o) {
   settings.MakeCurrent();
   Device device(&platform, &settings);
   device.MakeCurrent();
+  Prefs prefs(o.prefs.empty() ? Prefs::DefaultFile(platform) : std::filesystem::path(o.prefs));
+  prefs.MakeCurrent();
   if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
 
   Session s;  // after the settings and device, so it goes before them

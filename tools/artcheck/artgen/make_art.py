@@ -5,6 +5,7 @@ import characters
 import garments
 import hats
 import playground
+import town
 from kit import Sheet
 
 
@@ -15,6 +16,7 @@ def main():
     characters.draw(sheet)
     garments.draw(sheet)
     hats.draw(sheet)
+    town.draw(sheet)
     print("%d pictures written" % len(sheet.written))
 
 
