@@ -1,7 +1,7 @@
 #include "scenes/SceneContrl.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "services/AudionManager.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "engine/content/ArmatureFile.h"
 
 #include "engine/anim/AnimationData.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 

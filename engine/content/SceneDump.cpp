@@ -1,7 +1,7 @@
 #include "engine/content/SceneDump.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/ContentContext.h"
+#include "engine/reflection/ContentContext.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/LocalBoxFit.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/physics/LocalBoxFit.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {

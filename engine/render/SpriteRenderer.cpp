@@ -3,7 +3,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpritePlacement.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiService.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -1,4 +1,4 @@
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 
 #include <algorithm>
 

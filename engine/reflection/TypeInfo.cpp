@@ -1,4 +1,4 @@
-#include "engine/content/TypeInfo.h"
+#include "engine/reflection/TypeInfo.h"
 
 #include <map>
 
