@@ -193,4 +193,6 @@ void Armature::Bind(TypeBuilder<Armature>& t) {
       .Field("onComplete", &Armature::onComplete);
 }
 
+TT_REGISTER_COMPONENT(Armature);
+
 }  // namespace tt

@@ -71,4 +71,6 @@ void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
       .Method("Stop", &A::Stop);
 }
 
+TT_REGISTER_COMPONENT(AudioSource);
+
 }  // namespace tt

@@ -19,4 +19,6 @@ void BoxCollider::Bind(TypeBuilder<BoxCollider>& t) {
   t.Inherit<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 
+TT_REGISTER_COMPONENT(BoxCollider);
+
 }  // namespace tt

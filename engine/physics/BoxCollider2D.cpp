@@ -27,4 +27,6 @@ void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& t) {
   t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size);
 }
 
+TT_REGISTER_COMPONENT(BoxCollider2D);
+
 }  // namespace tt

@@ -16,4 +16,6 @@ void PolygonCollider2D::Bind(TypeBuilder<PolygonCollider2D>& t) {
   t.Inherit<Collider2D>().Field("points", &PolygonCollider2D::points);
 }
 
+TT_REGISTER_COMPONENT(PolygonCollider2D);
+
 }  // namespace tt

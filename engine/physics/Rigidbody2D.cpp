@@ -13,4 +13,6 @@ void Rigidbody2D::Bind(TypeBuilder<Rigidbody2D>& t) {
   t.Field("bodyType", &Rigidbody2D::bodyType).Field("simulated", &Rigidbody2D::simulated);
 }
 
+TT_REGISTER_COMPONENT(Rigidbody2D);
+
 }  // namespace tt

@@ -44,4 +44,6 @@ void WheelJoint2D::Bind(TypeBuilder<WheelJoint2D>& t) {
       .Field("motor", &WheelJoint2D::motor);
 }
 
+TT_REGISTER_COMPONENT(WheelJoint2D);
+
 }  // namespace tt

@@ -89,4 +89,6 @@ void Camera::Bind(TypeBuilder<Camera>& t) {
       .Field("cullingMask", &Camera::cullingMask).Field("backgroundColor", &Camera::backgroundColor);
 }
 
+TT_REGISTER_COMPONENT(Camera);
+
 }  // namespace tt

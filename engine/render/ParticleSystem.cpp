@@ -144,4 +144,6 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
       .Method("Clear", &P::Clear);
 }
 
+TT_REGISTER_COMPONENT(ParticleSystem);
+
 }  // namespace tt

@@ -9,4 +9,6 @@ void SortingGroup::Bind(TypeBuilder<SortingGroup>& t) {
       .Field("sortingOrder", &SortingGroup::sortingOrder);
 }
 
+TT_REGISTER_COMPONENT(SortingGroup);
+
 }  // namespace tt

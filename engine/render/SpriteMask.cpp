@@ -6,4 +6,6 @@ namespace tt {
 
 void SpriteMask::Bind(TypeBuilder<SpriteMask>& t) { t.Field("sprite", &SpriteMask::sprite); }
 
+TT_REGISTER_COMPONENT(SpriteMask);
+
 }  // namespace tt

@@ -74,4 +74,6 @@ void TweenAnimation::Bind(TypeBuilder<TweenAnimation>& t) {
       .Method("Kill", &A::Kill);
 }
 
+TT_REGISTER_COMPONENT(TweenAnimation);
+
 }  // namespace tt

@@ -68,4 +68,6 @@ void Canvas::Bind(TypeBuilder<Canvas>& t) {
       .Field("sortingLayer", &Canvas::sortingLayer).Field("sortingOrder", &Canvas::sortingOrder);
 }
 
+TT_REGISTER_COMPONENT(Canvas);
+
 }  // namespace tt

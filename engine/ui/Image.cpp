@@ -54,4 +54,6 @@ void Image::Bind(TypeBuilder<Image>& t) {
       .Field("fillAmount", &Image::fillAmount).Method("SetNativeSize", &Image::SetNativeSize);
 }
 
+TT_REGISTER_COMPONENT(Image);
+
 }  // namespace tt

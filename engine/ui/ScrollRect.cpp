@@ -94,4 +94,6 @@ void ScrollRect::Bind(TypeBuilder<ScrollRect>& t) {
       .Field("onValueChanged", &ScrollRect::onValueChanged);
 }
 
+TT_REGISTER_COMPONENT(ScrollRect);
+
 }  // namespace tt

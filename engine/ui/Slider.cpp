@@ -59,4 +59,6 @@ void Slider::Bind(TypeBuilder<Slider>& t) {
       .Property("value", &Slider::value, &Slider::SetValue).Method("SetValue", &Slider::SetValue);
 }
 
+TT_REGISTER_COMPONENT(Slider);
+
 }  // namespace tt

@@ -57,4 +57,6 @@ void Text::Bind(TypeBuilder<Text>& t) {
       .Field("alignment", &Text::alignment);
 }
 
+TT_REGISTER_COMPONENT(Text);
+
 }  // namespace tt
