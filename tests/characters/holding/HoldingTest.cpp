@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "characters/Henhouse.h"
-#include "characters/egg.h"
+#include "characters/Nest.h"
+#include "characters/LaidEgg.h"
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "tests/characters/CharactersFixture.h"
@@ -164,14 +164,14 @@ TEST(Stain, TheOverlayShowsForTenSecondsAfterAStain) {
 }
 
 struct Barn : Wardrobe {
-  Henhouse* house;
+  Nest* house;
   OrderContrl* hen;
   int made = 0;
 
   Barn() {
     Node* h = w.CreateNode("henhouse", home);
     h->SetPosition({1, -1, 0});
-    house = h->AddComponent<Henhouse>();
+    house = h->AddComponent<Nest>();
     hen = Thing({"hen", ObjType::animals, {1, -1, 0}, {0.8f, 0.8f}, h, false}, [this](OrderContrl& o) {
       o.MyUAC = MakeArmature(o.node(), {"dj_1", "dj_2"});
       o.Template_jd1 = Maker("egg");
@@ -186,7 +186,7 @@ struct Barn : Wardrobe {
       n->SetPosition(at);
       n->SetRotation(rotation);
       n->AddComponent<SortingGroup>();
-      n->AddComponent<egg>();
+      n->AddComponent<LaidEgg>();
       return n;
     };
   }
@@ -212,8 +212,8 @@ TEST(Eggs, AHenLaysOneEggWhileTheHouseHasNoneAndItsAnimationsChain) {
   if (angle > 180) angle -= 360;
   EXPECT_NEAR(angle, -100 * offset.x, 1e-2);
   EXPECT_EQ(laid->GetComponent<SortingGroup>()->sortingOrder, -1);
-  EXPECT_EQ(laid->GetComponent<egg>()->muji.get(), b.hen->MyUAC.get());
-  EXPECT_EQ(laid->GetComponent<egg>()->henhouse.get(), b.house);
+  EXPECT_EQ(laid->GetComponent<LaidEgg>()->muji.get(), b.hen->MyUAC.get());
+  EXPECT_EQ(laid->GetComponent<LaidEgg>()->henhouse.get(), b.house);
   EXPECT_EQ(b.hen->MyUAC->animation.lastAnimationName(), "dj_1");
   b.Seconds(0.6f);
   EXPECT_EQ(b.hen->MyUAC->animation.lastAnimationName(), "dj_2");
