@@ -3,7 +3,7 @@
 #include "core/ModelDrag.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "locations/home/GermBox.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
