@@ -32,7 +32,7 @@ void Wool::Compound() {
   }
   bool merged = false;
   for (Wool* other : world()->FindObjectsOfType<Wool>()) {
-    if (other == this || !other->Myself || !OrderContrl::Intersects(Myself->bounds(), other->Myself->bounds()))
+    if (other == this || !other->Myself || !OrderContrl::Intersects(Myself->bounds(), other->Myself->bounds(), node(), other->node()))
       continue;
     MyAnalytics::LogEvent("羊圈羊毛合成");
     AudionManager::GetInstance()->PlaySound(kSound);

@@ -25,7 +25,8 @@ bool tuimaoji::tuimao() {
   if (!Myself || !Myself->box) return false;
   for (const auto& sheep : Sheeps) {
     if (!sheep || !sheep->Myself || !sheep->Myself->box) continue;
-    if (!OrderContrl::Intersects(Myself->box->bounds(), sheep->Myself->box->bounds())) continue;
+    if (!OrderContrl::Intersects(Myself->box->bounds(), sheep->Myself->box->bounds(), node(), sheep->node()))
+      continue;
     if (timer <= 0) {
       MyAnalytics::LogEvent("羊圈剪羊毛");
       Vec3 at = node()->position();
