@@ -2,6 +2,8 @@
 import sys
 
 import characters
+import farmland
+import florist
 import garments
 import hats
 import playground
@@ -15,6 +17,8 @@ def main():
     characters.draw(sheet)
     garments.draw(sheet)
     hats.draw(sheet)
+    farmland.draw(sheet)
+    florist.draw(sheet)
     print("%d pictures written" % len(sheet.written))
 
 
