@@ -1,9 +1,7 @@
 """The farmland: beds of soil, the crops at every stage of growth, their produce, seed
 bags and seeds, the watering can, the fertiliser bag and the fruit trees. A stage is
 drawn bigger and fuller than the one before, so growth reads at a glance."""
-import json
 import math
-import os
 
 from kit import (circle, ellipse, rect, poly, path, stroke_path, limb, group, shade, outline,
                  star_points)
@@ -22,26 +20,13 @@ RAINBOW = ["#e5483c", "#f5c82e", "#4a8fe0"]
 STAGE_SIZES = [(80, 60), (120, 120), (180, 190)]
 
 
-def meta(sheet, rel, pivot):
-    full = os.path.join(sheet.root, rel + ".meta")
-    with open(full, "w") as f:
-        json.dump({"pivot": list(pivot), "pixelsPerUnit": 100}, f)
-        f.write("\n")
-
-
-def save(sheet, rel, w, h, items, pivot=(0.5, 0.5)):
-    sheet.save(rel, w, h, items)
-    if pivot != (0.5, 0.5):
-        meta(sheet, rel, pivot)
-
-
 def soil(sheet):
     w, h = 240, 80
     items = [path("M6 70 Q10 22 60 18 L180 18 Q230 22 234 70 Q120 82 6 70 Z", SOIL),
              path("M20 40 Q120 28 220 40 Q120 50 20 40 Z", shade(SOIL, 0.8), line=0)]
     for x in (50, 95, 145, 190):
         items.append(stroke_path("M%g 56 Q%g 50 %g 56" % (x - 18, x, x + 18), shade(SOIL, 0.72), 4))
-    save(sheet, "farmland/soil.svg", w, h, items, (0.5, 0))
+    sheet.save("farmland/soil.svg", w, h, items, pivot=(0.5, 0))
 
 
 def tips(sheet):
@@ -50,10 +35,10 @@ def tips(sheet):
                  stroke="#9fb8c8")]
     water = base + [path("M45 18 C56 34 62 42 62 50 A17 17 0 0 1 28 50 C28 42 34 34 45 18 Z",
                          "#4aa8e8"), ellipse(38, 48, 4, 7, "#bfe4fb", line=0)]
-    save(sheet, "farmland/tip_water.svg", 90, 90, water, (0.5, 0))
+    sheet.save("farmland/tip_water.svg", 90, 90, water, pivot=(0.5, 0))
     npk = base + [rect(28, 22, 34, 38, "#7a9a3a", r=5), rect(32, 30, 26, 12, "#f4f0d8", r=3, line=0),
                   circle(40, 36, 3, "#7a9a3a", line=0), circle(50, 36, 3, "#7a9a3a", line=0)]
-    save(sheet, "farmland/tip_fertiliser.svg", 90, 90, npk, (0.5, 0))
+    sheet.save("farmland/tip_fertiliser.svg", 90, 90, npk, pivot=(0.5, 0))
 
 
 def leaves(cx, base, height, spread, n, colour=LEAF):
@@ -164,10 +149,10 @@ def produce(sheet):
                 poly(star_points(28, 14, 10, 4), LEAF)],
     }
     for key, items in pieces.items():
-        save(sheet, "farmland/produce/%s.svg" % key, s, s, items)
+        sheet.save("farmland/produce/%s.svg" % key, s, s, items)
     for n, colour in enumerate(SEED_COLOURS):
         items = [limb(28, 54, 28, 30, 4, STEM)] + flower_head(28, 24, 17, colour)
-        save(sheet, "farmland/produce/flower_%d.svg" % n, s, s + 4, items)
+        sheet.save("farmland/produce/flower_%d.svg" % n, s, s + 4, items)
 
 
 def stages(sheet):
@@ -177,7 +162,7 @@ def stages(sheet):
     for key, pictures in crops.items():
         for i, items in enumerate(pictures):
             w, h = STAGE_SIZES[i]
-            save(sheet, "farmland/crops/%s_%d.svg" % (key, i), w, h, items, (0.5, 0))
+            sheet.save("farmland/crops/%s_%d.svg" % (key, i), w, h, items, pivot=(0.5, 0))
 
 
 def bags(sheet):
@@ -188,7 +173,7 @@ def bags(sheet):
                  stroke_path("M20 8 Q40 16 60 8", shade(PAPER, 0.6), 3),
                  circle(40, 60, 20, "#fffaf0", stroke=shade(PAPER, 0.6)),
                  circle(40, 60, 12, mark)]
-        save(sheet, "farmland/bags/%s.svg" % key, 80, 104, items)
+        sheet.save("farmland/bags/%s.svg" % key, 80, 104, items)
 
 
 def seeds(sheet):
@@ -200,7 +185,7 @@ def seeds(sheet):
                      path("M17 22 C22 24 22 30 17 32 C12 30 12 24 17 22 Z", RAINBOW[2], line=0)]
         else:
             items = [path(shape, colour), stroke_path("M17 10 Q13 22 17 32", shade(colour, 1.45), 3)]
-        save(sheet, "farmland/seeds/seed_%d.svg" % n, 34, 42, items)
+        sheet.save("farmland/seeds/seed_%d.svg" % n, 34, 42, items)
 
 
 def tools(sheet):
@@ -211,19 +196,19 @@ def tools(sheet):
            rect(28, 30, 90, 80, tin, r=14),
            rect(40, 52, 66, 10, shade(tin, 1.35), r=5, line=0)]
     # Spout on the left: the can pours as it turns anticlockwise.
-    save(sheet, "farmland/can.svg", 170, 120, [group(can, "translate(170 0) scale(-1 1)")])
+    sheet.save("farmland/can.svg", 170, 120, [group(can, "translate(170 0) scale(-1 1)")])
     drops = []
     for i, (x, y) in enumerate([(14, 10), (34, 24), (20, 44), (44, 58), (26, 80), (48, 96)]):
         drops.append(path("M%g %g c5 8 8 12 8 16 a8 8 0 0 1 -16 0 c0 -4 3 -8 8 -16 Z" % (x, y), "#7cc6f2"))
-    save(sheet, "farmland/water.svg", 70, 130, drops, (0.5, 1))
+    sheet.save("farmland/water.svg", 70, 130, drops, pivot=(0.5, 1))
     bag = "#7a9a3a"
     npk = [path("M14 20 L76 20 L82 108 Q45 116 8 108 Z", bag),
            path("M14 20 Q45 4 76 20 Q45 28 14 20 Z", shade(bag, 0.8)),
            rect(24, 46, 42, 30, "#f4f0d8", r=6, stroke=shade(bag, 0.6)),
            circle(37, 61, 6, LEAF), circle(53, 61, 6, "#f5c82e")]
-    save(sheet, "farmland/npk.svg", 90, 120, npk)
+    sheet.save("farmland/npk.svg", 90, 120, npk)
     grains = [circle(x, y, 5, "#d8c27a") for x, y in [(12, 8), (30, 20), (18, 38), (36, 52), (14, 66), (32, 84)]]
-    save(sheet, "farmland/npk_pour.svg", 50, 96, grains, (0.5, 1))
+    sheet.save("farmland/npk_pour.svg", 50, 96, grains, pivot=(0.5, 1))
 
 
 def trees(sheet):
@@ -231,12 +216,12 @@ def trees(sheet):
     crown = "#62b84e"
     trunk = [path("M130 400 Q138 300 132 220 L168 220 Q162 300 172 400 Z", bark),
              limb(150, 260, 104, 210, 14, bark), limb(150, 250, 200, 200, 14, bark)]
-    save(sheet, "farmland/tree_trunk.svg", 300, 400, trunk, (0.5, 0))
+    sheet.save("farmland/tree_trunk.svg", 300, 400, trunk, pivot=(0.5, 0))
     leaves_ = [circle(x, y, r, crown) for x, y, r in
                [(80, 150, 70), (220, 150, 70), (150, 100, 86), (110, 200, 60), (190, 200, 60)]]
     leaves_ += [circle(x, y, r, shade(crown, 1.25), line=0) for x, y, r in
                 [(120, 80, 18), (80, 136, 12), (200, 120, 14)]]
-    save(sheet, "farmland/tree_crown.svg", 300, 280, leaves_, (0.5, 0.2))
+    sheet.save("farmland/tree_crown.svg", 300, 280, leaves_, pivot=(0.5, 0.2))
     fruit = {"apple": ("#e5483c", LEAF), "pear": ("#c9d84a", LEAF), "peach": ("#f6a07a", LEAF),
              "orange": ("#f08a2a", "#4f9a3e")}
     for name, (skin, leaf) in fruit.items():
@@ -246,7 +231,7 @@ def trees(sheet):
         else:
             items.append(circle(27, 34, 20, skin))
         items.append(ellipse(19, 28, 4, 7, shade(skin, 1.45), line=0, rotate=20))
-        save(sheet, "farmland/fruit/%s.svg" % name, 56, 58, items)
+        sheet.save("farmland/fruit/%s.svg" % name, 56, 58, items)
 
 
 def draw(sheet):
