@@ -21,10 +21,10 @@ STAGE_SIZES = [(80, 60), (120, 120), (180, 190)]
 
 
 def soil(sheet):
-    w, h = 240, 80
-    items = [path("M6 70 Q10 22 60 18 L180 18 Q230 22 234 70 Q120 82 6 70 Z", SOIL),
-             path("M20 40 Q120 28 220 40 Q120 50 20 40 Z", shade(SOIL, 0.8), line=0)]
-    for x in (50, 95, 145, 190):
+    w, h = 196, 80
+    items = [path("M5 70 Q8 22 48 18 L148 18 Q188 22 191 70 Q98 82 5 70 Z", SOIL),
+             path("M18 40 Q98 28 178 40 Q98 50 18 40 Z", shade(SOIL, 0.8), line=0)]
+    for x in (40, 78, 118, 156):
         items.append(stroke_path("M%g 56 Q%g 50 %g 56" % (x - 18, x, x + 18), shade(SOIL, 0.72), 4))
     sheet.save("farmland/soil.svg", w, h, items, pivot=(0.5, 0))
 
