@@ -1,6 +1,6 @@
 #include "characters/ArmatureUtil.h"
-#include "characters/Henhouse.h"
-#include "characters/egg.h"
+#include "characters/Nest.h"
+#include "characters/LaidEgg.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
@@ -23,7 +23,7 @@ void OrderContrl::Layeggs() {
 
 void OrderContrl::sd() {
   Node* parent = node()->parent();
-  Henhouse* house = parent ? parent->GetComponent<Henhouse>() : nullptr;
+  Nest* house = parent ? parent->GetComponent<Nest>() : nullptr;
   Log::Debug(house ? "Henhouse" : "null", " ", parent ? parent->name() : "");
   if (!MyUAC || !house || house->haveEgg) return;
   AudionManager::GetInstance()->PlaySound(kLaySound);
@@ -43,7 +43,7 @@ void OrderContrl::sd() {
   laid->SetEulerAngles({0, 0, -100 * d});
   state_dj1 = MyUAC->animation.Play("dj_1", -1);
   Log::Debug("dj_1");
-  if (auto* e = laid->GetComponent<egg>()) {
+  if (auto* e = laid->GetComponent<LaidEgg>()) {
     e->muji = MyUAC;
     e->henhouse = house;
   }
@@ -54,7 +54,7 @@ void OrderContrl::StepLayingAnimations() {
     if (MyUAC) state_dj2 = MyUAC->animation.Play("dj_2", -1);
   });
   ArmatureUtil::DragonPlayFinish(sui, [this] {
-    auto* e = GetComponent<egg>();
+    auto* e = GetComponent<LaidEgg>();
     if (e && e->muji) e->muji->animation.Play("hd", -1);
   });
 }

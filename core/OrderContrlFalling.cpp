@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "characters/egg.h"
+#include "characters/LaidEgg.h"
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
@@ -48,7 +48,7 @@ void OrderContrl::BreakEggOnGround() {
   auto& pool = *AudionManager::GetInstance();
   pool.PlaySound(6);
   pool.PlaySound(7);
-  if (auto* e = GetComponent<egg>(); e && e->muji) sui = e->muji->animation.Play("hd_ku", 1);
+  if (auto* e = GetComponent<LaidEgg>(); e && e->muji) sui = e->muji->animation.Play("hd_ku", 1);
   Sr->sprite = sprites[0];
   if (node()->childCount() > 0)
     if (auto* r = node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];

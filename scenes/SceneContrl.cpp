@@ -6,7 +6,9 @@
 
 namespace tt {
 
-void SceneContrl::Bind(TypeBuilder<SceneContrl>& t) { t.Field("clips", &SceneContrl::clips); }
+void SceneContrl::Bind(TypeBuilder<SceneContrl>& t) { 
+  t.Field("clips", &SceneContrl::clips).Field("LoadedScene", &SceneContrl::LoadedScene);
+}
 TT_REGISTER_COMPONENT(SceneContrl);
 
 void SceneContrl::Awake() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/content/BindFwd.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,8 @@ class SceneContrl : public Component {
   static void Bind(TypeBuilder<SceneContrl>& t);
 
   std::vector<std::shared_ptr<AudioClip>> clips;
+  /// Raised when a loading panel has finished; places re-collect what they work on.
+  Event<> LoadedScene;
 
  protected:
   // On creation rather than on the first frame: every Awake of a loaded scene runs before

@@ -1,6 +1,11 @@
 #include "tools/soundsynth/Recipe.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 namespace soundsynth {
@@ -33,22 +38,22 @@ Layer ParseLayer(const json& j) {
   return l;
 }
 
-}  // namespace
-
-std::optional<Book> LoadBook(const std::string& path, std::string* error) {
+// One recipe file: its clips, and any of the mix settings it states. A setting stated in two
+// files would make the result depend on the order the files are read, so it is refused.
+void ReadFile(const std::filesystem::path& path, Book& book, std::set<std::string>& settingsSeen) {
   std::ifstream in(path);
-  if (!in) {
-    if (error) *error = "cannot open " + path;
-    return std::nullopt;
-  }
+  if (!in) throw std::runtime_error("cannot open " + path.string());
   std::string at = "file";
   try {
     const json j = json::parse(in);
-    Book book;
+    for (const char* key : {"sampleRate", "targetRms", "peakLimit"}) {
+      if (!j.contains(key)) continue;
+      if (!settingsSeen.insert(key).second) throw std::runtime_error(std::string(key) + " is set in two files");
+    }
     book.sampleRate = j.value("sampleRate", book.sampleRate);
     book.targetRms = j.value("targetRms", book.targetRms);
     book.peakLimit = j.value("peakLimit", book.peakLimit);
-    for (const json& c : j.at("clips")) {
+    for (const json& c : j.value("clips", json::array())) {
       Recipe r;
       r.file = c.at("file").get<std::string>();
       at = "clip \"" + r.file + "\"";
@@ -61,9 +66,46 @@ std::optional<Book> LoadBook(const std::string& path, std::string* error) {
       if (r.layers.empty()) throw std::runtime_error("no layers");
       book.recipes.push_back(std::move(r));
     }
+  } catch (const std::exception& e) {
+    throw std::runtime_error(path.string() + ": " + at + ": " + e.what());
+  }
+}
+
+// Rooms choose their own files and numbers, so a clash between two rooms shows only here.
+void CheckUnique(const Book& book) {
+  std::set<std::string> files;
+  std::map<int, std::string> numbers;
+  for (const Recipe& r : book.recipes) {
+    if (!files.insert(r.file).second) throw std::runtime_error("clip \"" + r.file + "\" is defined twice");
+    if (r.number < 0) continue;
+    auto [it, fresh] = numbers.emplace(r.number, r.file);
+    if (!fresh)
+      throw std::runtime_error("sound number " + std::to_string(r.number) + " is taken by both \"" + it->second +
+                               "\" and \"" + r.file + "\"");
+  }
+}
+
+}  // namespace
+
+std::optional<Book> LoadBook(const std::string& path, std::string* error) {
+  namespace fs = std::filesystem;
+  try {
+    std::vector<fs::path> files;
+    if (fs::is_directory(path)) {
+      for (const auto& e : fs::directory_iterator(path))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      if (files.empty()) throw std::runtime_error("no recipe files in " + path);
+    } else {
+      files.push_back(path);
+    }
+    Book book;
+    std::set<std::string> settingsSeen;
+    for (const auto& file : files) ReadFile(file, book, settingsSeen);
+    CheckUnique(book);
     return book;
   } catch (const std::exception& e) {
-    if (error) *error = path + ": " + at + ": " + e.what();
+    if (error) *error = e.what();
     return std::nullopt;
   }
 }

@@ -41,7 +41,9 @@ struct Book {
   std::vector<Recipe> recipes;
 };
 
-/// Nothing, with the reason in `error`, when the file is missing or malformed.
+/// The book of one recipe file, or of every .json file of a folder (one file per room or
+/// place). Nothing, with the reason in `error`, when a file is missing or malformed, a
+/// mix setting is stated twice, or two clips share a file or a sound number.
 std::optional<Book> LoadBook(const std::string& path, std::string* error);
 
 }  // namespace soundsynth

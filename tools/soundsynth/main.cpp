@@ -1,4 +1,5 @@
-// soundsynth RECIPES.json OUTDIR: writes every clip of the recipe book as a 16-bit mono WAV.
+// soundsynth RECIPES OUTDIR: writes every clip of the recipe book (a file, or a folder of
+// files) as a 16-bit mono WAV.
 #include <cstdio>
 #include <filesystem>
 
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: soundsynth RECIPES.json OUTDIR\n");
+    std::fprintf(stderr, "usage: soundsynth RECIPES(.json file or folder) OUTDIR\n");
     return 2;
   }
   std::string error;

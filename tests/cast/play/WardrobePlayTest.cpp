@@ -2,7 +2,7 @@
 
 #include "characters/AnimalCloth.h"
 #include "characters/Cloth.h"
-#include "characters/Henhouse.h"
+#include "characters/Nest.h"
 #include "core/LinearEquation.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/Slot.h"
@@ -108,7 +108,7 @@ TEST(WardrobePlay, ATapOnTheHenInItsHenHouseLaysOneEgg) {
   Node* egg = town.w.Find("Egg") ? town.w.Find("Egg") : town.w.Find("GoldEgg");
   ASSERT_NE(egg, nullptr);
   EXPECT_EQ(CastScene::SpriteOf(egg), egg->name() == "Egg" ? "playground/egg" : "playground/golden_egg");
-  EXPECT_TRUE(house->GetComponent<Henhouse>()->haveEgg);
+  EXPECT_TRUE(house->GetComponent<Nest>()->haveEgg);
   EXPECT_EQ(hen->GetComponent<Armature>()->animation.lastAnimationName(), "dj_1");
 
   // One egg at a time: the house holds it until the barn clears it.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "characters/egg.h"
+#include "characters/LaidEgg.h"
 #include "core/Container_Ash_bin.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -64,7 +64,7 @@ TEST(Falling, TheHenOfABrokenEggCriesThenGoesBackToItsIdle) {
   OrderContrl* egg = t.Egg({0, 0});
   {
     World::BuildScope scope(t.w);
-    egg->node()->AddComponent<tt::egg>()->muji = arm;
+    egg->node()->AddComponent<tt::LaidEgg>()->muji = arm;
   }
   egg->SetVessels(false);
   t.Seconds(1.5f);

@@ -45,7 +45,7 @@ float LoudestWindowRms(const WavData& wav) {
 }
 
 TEST_F(ToolRun, WritesEveryNumberedAndCommonClipAsSaneMonoWav) {
-  ASSERT_EQ(Run("content/sound/recipes.json", out), 0);
+  ASSERT_EQ(Run("content/sound", out), 0);
   std::set<std::string> common, pool;
   for (auto& e : fs::directory_iterator(out / "Common")) common.insert(e.path().stem().string());
   for (auto& e : fs::directory_iterator(out / "pool")) pool.insert(e.path().filename().string().substr(0, 3));
@@ -78,8 +78,8 @@ TEST_F(ToolRun, WritesEveryNumberedAndCommonClipAsSaneMonoWav) {
 }
 
 TEST_F(ToolRun, OutputIsReproducibleAndBadRecipesFail) {
-  ASSERT_EQ(Run("content/sound/recipes.json", out / "a"), 0);
-  ASSERT_EQ(Run("content/sound/recipes.json", out / "b"), 0);
+  ASSERT_EQ(Run("content/sound", out / "a"), 0);
+  ASSERT_EQ(Run("content/sound", out / "b"), 0);
   for (const char* clip : {"pool/04_forage.wav", "pool/11_shearing.wav", "Common/eat.wav"})
     EXPECT_EQ(Bytes(out / "a" / clip), Bytes(out / "b" / clip)) << clip;
 
@@ -88,6 +88,35 @@ TEST_F(ToolRun, OutputIsReproducibleAndBadRecipesFail) {
   EXPECT_NE(Run((out / "bad.json").string(), out / "c"), 0);
   EXPECT_FALSE(fs::exists(out / "c" / "x.wav"));
   EXPECT_NE(Run("content/sound/no-such.json", out / "d"), 0);
+}
+
+// Each room keeps its own recipe file; a clash between two rooms must stop the build
+// rather than let one file silently win.
+TEST_F(ToolRun, AFolderOfRoomsIsOneBookAndClashesBetweenRoomsFail) {
+  const std::string clip = R"("length": 0.2, "layers": [{"type": "tone", "duration": 0.15}])";
+  struct Case {
+    const char* name;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {"fine", R"({"sampleRate": 22050, "clips": [{"file": "a/one", "number": 0, )" + clip + "}]}",
+       R"({"clips": [{"file": "b/two", "number": 1, )" + clip + "}]}"},
+      {"number twice", R"({"clips": [{"file": "a/one", "number": 3, )" + clip + "}]}",
+       R"({"clips": [{"file": "b/two", "number": 3, )" + clip + "}]}"},
+      {"file twice", R"({"clips": [{"file": "a/one", )" + clip + "}]}", R"({"clips": [{"file": "a/one", )" + clip + "}]}"},
+      {"setting twice", R"({"peakLimit": 0.5})", R"({"peakLimit": 0.5, "clips": [{"file": "b/two", )" + clip + "}]}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path rooms = out / c.name / "rooms", wavs = out / c.name / "wavs";
+    fs::create_directories(rooms);
+    std::ofstream(rooms / "first.json") << c.first;
+    std::ofstream(rooms / "second.json") << c.second;
+    const bool fine = std::string(c.name) == "fine";
+    EXPECT_EQ(Run(rooms.string(), wavs) == 0, fine);
+    EXPECT_EQ(fs::exists(wavs / "b/two.wav"), fine) << "a refused book writes nothing";
+    EXPECT_EQ(fs::exists(wavs / "a/one.wav"), fine);
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ GRASS = "#8fca63"
 SOIL = "#c98f55"
 
 # Top surface of the ground strip, in px of the strip (x right, y down): flat, slope up,
-# flat, a vertical step down, flat. Listed in docs/art.md for the ground line.
+# flat, a vertical step down, flat. Listed in docs/art/playground.md for the ground line.
 GROUND_STRIP_W, GROUND_STRIP_H = 1920, 420
 GROUND_SURFACE = [(0, 180), (560, 180), (960, 80), (1360, 80), (1360, 220), (1920, 220)]
 

@@ -1,6 +1,6 @@
 """The one body plan every character shares. Piece sizes and pivots are in px of each
 piece (x right, y down from its top-left); ROOT_* are where each piece's pivot sits in the
-character, in px from the character's feet (x right, y up). docs/art.md lists the same."""
+character, in px from the character's feet (x right, y up). docs/art/characters.md lists the same."""
 
 HEAD_W, HEAD_H = 240, 240
 HEAD_PIVOT = (120, 140)        # centre of the face
