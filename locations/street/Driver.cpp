@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "locations/street/MoveCar.h"
 #include "services/AudionManager.h"
+#include "services/ModelButton.h"
 
 namespace tt {
 

@@ -5,6 +5,7 @@
 
 namespace tt {
 
+class ModelButton;
 class ModelDrag;
 class MoveCar;
 class Node;
@@ -23,7 +24,7 @@ class Driver : public Component {
   Vec2 StartPos;
   Ref<Node> shouzhi;
   /// Enabled once the driver is seated.
-  Ref<Component> button;
+  Ref<ModelButton> button;
 
   /// Release steps, in this order: seat the driver when near the car, else jump back.
   void dragevent();

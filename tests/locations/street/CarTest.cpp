@@ -3,6 +3,7 @@
 #include "core/ModelDrag.h"
 #include "locations/street/CarMove.h"
 #include "locations/street/Driver.h"
+#include "services/ModelButton.h"
 #include "tests/locations/street/StreetFixture.h"
 
 namespace tt::test {
@@ -28,7 +29,7 @@ struct Seating : Street {
     hand = w.CreateNode("shouzhi", home);
     driver->shouzhi = hand;
     horn = w.CreateNode("horn", home);
-    auto* button = horn->AddComponent<TouchFrame>();
+    auto* button = horn->AddComponent<ModelButton>();
     button->SetEnabled(false);
     driver->button = button;
   }
