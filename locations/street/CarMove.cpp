@@ -1,6 +1,6 @@
 #include "locations/street/CarMove.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/street/MoveCar.h"
 #include "services/AudionManager.h"

@@ -1,6 +1,6 @@
 #include "locations/street/Land.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 
 namespace tt {

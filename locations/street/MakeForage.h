@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "characters/NodeTemplate.h"
+#include "engine/content/NodeTemplate.h"
 #include "core/TouchFrame.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
