@@ -10,11 +10,11 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "environment/BGContrl.h"
@@ -86,7 +86,8 @@ void BM_FarmlandFrameWithEveryBedGrowing(benchmark::State& state) {
   for (auto _ : state) {
     if (!farm || farm->frame == kFramesPerField) {
       state.PauseTiming();
-      for (Container_Soil* bed : farm ? farm->w.FindObjectsOfType<Container_Soil>() : std::vector<Container_Soil*>{})
+      for (Container_Soil* bed :
+           farm ? farm->w.FindObjectsOfType<Container_Soil>() : std::vector<Container_Soil*>{})
         grown += bed->Index + (bed->DragonModels.empty() && bed->Have ? 3 : 0);
       farm.reset();
       farm = std::make_unique<Farmland>();

@@ -32,7 +32,8 @@ TEST(MixedSeed, TheThreeColourSeedFromTheFloristGrowsInAFarmlandBed) {
   t.Tap({-1.5f, -2.9f, 0});  // the florist's door
   t.Seconds(6);
   ASSERT_TRUE(t.Find("Florist")->activeSelf());
-  for (Vec3 button : {Vec3{1.2f, -1.15f, 0}, Vec3{1.2f, -2.15f, 0}, Vec3{1.2f, -3.15f, 0}}) t.Tap(button);
+  for (Vec3 button : {Vec3{1.2f, -1.15f, 0}, Vec3{1.2f, -2.15f, 0}, Vec3{1.2f, -3.15f, 0}})
+    t.Tap(button);
   t.Seconds(1.5f);
   t.Tap({4.75f, -1.35f, 0});  // mix
   t.Seconds(2);

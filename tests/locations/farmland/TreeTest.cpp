@@ -36,7 +36,8 @@ std::shared_ptr<Sprite> KindOf(Tree& tree) {
 
 void PickAll(Farm& t, Tree& tree) {
   for (int i = 0; i + 1 < tree.node()->childCount(); ++i)
-    while (tree.node()->GetChild(i)->childCount() > 0) tree.node()->GetChild(i)->GetChild(0)->SetParent(t.home);
+    while (tree.node()->GetChild(i)->childCount() > 0)
+      tree.node()->GetChild(i)->GetChild(0)->SetParent(t.home);
 }
 
 TEST(Tree, FruitGrowsSlotBySlotRustlesAtEachPickAndRegrowsASecondAfterTheLast) {
@@ -69,7 +70,8 @@ TEST(Tree, ARandomTreeNeverGrowsTheSameKindTwiceInARow) {
     Farm t;
     Random::Seed(7);
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < kinds; ++i) sprites.push_back(BlankSprite(0.5f, 0.5f, "kind" + std::to_string(i)));
+    for (int i = 0; i < kinds; ++i)
+      sprites.push_back(BlankSprite(0.5f, 0.5f, "kind" + std::to_string(i)));
     Tree* tree = MakeTree(t, 1, sprites, true);
     t.Frames(1);
     std::set<Sprite*> seen;
@@ -102,7 +104,8 @@ TEST(Tree, ARandomTreeWithOneKindSaysSoOnceAndStillGrows) {
     t.Seconds(1.1f);
   }
   int said = 0;
-  for (const auto& line : t.log.lines()) said += line.text.find("FruitSprites") != std::string::npos;
+  for (const auto& line : t.log.lines())
+    said += line.text.find("FruitSprites") != std::string::npos;
   EXPECT_EQ(said, 1);
 }
 
