@@ -1,6 +1,7 @@
 #include "scenes/DragMoveCam.h"
 
 #include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
 #include "engine/content/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,11 @@ constexpr float kSlowdown = 1.1f;
 
 void DragMoveCam::Bind(TypeBuilder<DragMoveCam>& t) { t.Field("canMove", &DragMoveCam::canMove); }
 TT_REGISTER_COMPONENT(DragMoveCam);
+
+// Every placeable thing a finger can drag scrolls the camera near the screen edges.
+const bool kOnEveryDraggable = OrderContrl::AddAwakeHook([](OrderContrl& thing) {
+  if (thing.drag && !thing.GetComponent<DragMoveCam>()) thing.node()->AddComponent<DragMoveCam>();
+});
 
 void DragMoveCam::Start() {
   drag = GetComponent<ModelDrag>();
