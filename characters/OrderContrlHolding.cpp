@@ -39,7 +39,8 @@ void SetBoxDepth(BoxCollider* box, float z) {
 
 std::vector<Ref<OrderContrl>> OrderContrl::HoldingCandidates() const {
   std::vector<Ref<OrderContrl>> out;
-  for (const Ref<Collider2D>& area : ColliderController::AreaList) {
+  for (const Ref<Collider2D>& entry : ColliderController::AreaList) {
+    Collider2D* area = ColliderController::Live(entry);
     if (!area) continue;
     auto* o = area->node()->GetComponentInParent<OrderContrl>();
     if (o && o->type == ObjType::human && o->CanTakeThing && o->enabled()) out.emplace_back(o);
@@ -79,6 +80,7 @@ bool OrderContrl::TakeThing() {
     OrderContrl* c = ref.get();
     if (!c) continue;
     if (c->LastParent == node() || (c->Character && c->Character->Asleep())) continue;
+    if (c->handingOver_) continue;
     const bool fromHere = LastParent == c->node();
     if (c->OrderLeft != this && !fromHere) {
       Vec3 anchor = c->GetLeftHand();
@@ -113,12 +115,22 @@ bool OrderContrl::TakeThing() {
   return false;
 }
 
+void OrderContrl::HandOver(OrderContrl& old) {
+  // What the old thing's placement does may put yet another thing down next to this
+  // holder; were the holder open meanwhile, that one would join the hand that is still
+  // being emptied, and the hand would end with two.
+  bool was = handingOver_;
+  handingOver_ = true;
+  old.SetVessels(false);
+  handingOver_ = was;
+}
+
 void OrderContrl::TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor) {
   if (hand->childCount() == 2 && slot) {
     OrderContrl* old = slot.get();
     if (!IsWornGarment(*old, old->_type)) Tweens::Scale(old->node(), Vec3::one(), kPutSeconds);
     old->SetLastParent(holder.node());
-    old->SetVessels(false);
+    holder.HandOver(*old);
   }
   SetParent(hand);
   node()->SetLayer(hand->layer());
@@ -139,7 +151,7 @@ void OrderContrl::PutOnHead(OrderContrl& holder, Node* head, Vec3 target) {
     if (auto* old = head->GetChild(0)->GetComponent<OrderContrl>()) {
       SetSortingOrder(*old, 0);
       old->LastParent = holder.node();
-      old->SetVessels(false);
+      holder.HandOver(*old);
     }
   }
   SetParent(head);

@@ -96,6 +96,9 @@ bool Container::Admit(Node* LastParent, OrderContrl* orderContrl, bool placed) {
     Refuse(orderContrl);
     return false;
   }
+  // A move still running from where the thing was (sinking into a basket it was pushed
+  // out of, a slide) would go on in this container's space.
+  orderContrl->KillDotween();
   return true;
 }
 

@@ -56,7 +56,8 @@ class Container : public Component {
   void Refuse(OrderContrl* orderContrl);
   /// The common start of a ComeIn: announce, count the step, and refuse an object of a
   /// kind or width not taken, or coming back from this very container. `placed` adds a
-  /// container's own condition. False when the object was refused (or is missing).
+  /// container's own condition. False when the object was refused (or is missing);
+  /// an admitted object's running tweens are stopped.
   bool Admit(Node* LastParent, OrderContrl* orderContrl, bool placed = true);
   /// Sends the previous object back to placement when the container is full.
   void EvictIfFull();

@@ -22,6 +22,7 @@ void Container_Ash_bin::ComeIn(Node* /*LastParent*/, OrderContrl* orderContrl) {
     Refuse(orderContrl);
     return;
   }
+  o.KillDotween();
   o.SetParent(node());
   if (o.box) o.box->SetEnabled(false);
   o.SetEnabled(false);

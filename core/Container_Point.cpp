@@ -43,6 +43,7 @@ void Container_Point::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
     Refuse(orderContrl);
     return;
   }
+  o.KillDotween();  // the snap below must be the only move left on it
   if (MaxCount < NowCount + 1 && ChildOrder) {
     ChildOrder->SetParent(node()->root());
     ChildOrder->SetVessels(true);

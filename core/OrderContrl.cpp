@@ -1,5 +1,7 @@
 #include "core/OrderContrl.h"
 
+#include <algorithm>
+
 #include "characters/NodeTemplateCodec.h"
 #include "core/ColliderController.h"
 #include "core/CommonUtil.h"
@@ -95,6 +97,8 @@ void OrderContrl::KillDotween() {
     if (t->IsActive()) t->Kill();
     *t = Tween();
   }
+  if (LiftScaleTween.IsActive()) LiftScaleTween.Kill(/*complete=*/true);
+  LiftScaleTween = Tween();
 }
 
 void OrderContrl::SetLayerWithParts(int layer) {
@@ -192,7 +196,8 @@ void OrderContrl::SetNullParent() {
   SetLayerWithParts(kCarriedLayer);
   Tweens::Rotate(node(), Vec3::zero(), 0.15f);
   if (_type != ObjType::human)
-    Tweens::Scale(node(), node()->name() == "ym" ? Vec3{2, 2, 1} : Vec3::one(), 0.15f);
+    LiftScaleTween =
+        Tweens::Scale(node(), node()->name() == "ym" ? Vec3{2, 2, 1} : Vec3::one(), 0.15f);
   if (LastParent)
     if (auto* vessel = LastParent->GetComponent<Container>()) vessel->ComeOut();
   Node* root = node()->root();
@@ -251,32 +256,32 @@ bool OrderContrl::OutWorldBound() {
   if (!box) return false;
   Bounds b = box->bounds();
   Vec3 at = node()->position();
+  Vec3 back = at;
   Node* uiNode = world()->Find("UICamera");
   Camera* ui = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
-  Vec2 bottom = GetBoundsBottomPoint(b);
   if (ui) {
-    float edge = ui->ViewportToWorldPoint({0, 0, 0}).y;
-    if (bottom.y < edge) {
-      PullBackTween =
-          Tweens::MoveY(node(), edge + (at.y - bottom.y), 0.1f).OnComplete(PlaceAgain());
-      return true;
-    }
+    // The top is pulled back like the bottom: a thing let go above the view (a character
+    // with no ground line under it) would otherwise stay out of reach for good.
+    float bottomEdge = ui->ViewportToWorldPoint({0, 0, 0}).y;
+    float topEdge = ui->ViewportToWorldPoint({1, 1, 0}).y;
+    if (b.min().y < bottomEdge)
+      back.y = bottomEdge + (at.y - b.min().y);
+    else if (b.max().y > topEdge)
+      back.y = topEdge + (at.y - b.max().y);
   }
   float left, right;
   Camera* cam = Camera::main();
-  if (!cam || !PanLimits(left, right)) return false;
-  Vec2 l = GetBoundsLeftPoint(b), r = GetBoundsRightPoint(b);
-  if (l.x < left) {
-    float edge = cam->ViewportToWorldPoint({0, 0, 0}).x;
-    PullBackTween = Tweens::MoveX(node(), edge + (at.x - l.x), 0.1f).OnComplete(PlaceAgain());
-    return true;
+  if (cam && PanLimits(left, right)) {
+    // Back to the view's edge, but never past a limit: the edge scroll or the rubber band
+    // may have taken the view beyond it.
+    if (b.min().x < left)
+      back.x = std::max(cam->ViewportToWorldPoint({0, 0, 0}).x, left) + (at.x - b.min().x);
+    else if (b.max().x > right)
+      back.x = std::min(cam->ViewportToWorldPoint({1, 1, 0}).x, right) + (at.x - b.max().x);
   }
-  if (r.x > right) {
-    float edge = cam->ViewportToWorldPoint({1, 1, 0}).x;
-    PullBackTween = Tweens::MoveX(node(), edge + (at.x - r.x), 0.1f).OnComplete(PlaceAgain());
-    return true;
-  }
-  return false;
+  if (back.x == at.x && back.y == at.y) return false;
+  PullBackTween = Tweens::Move(node(), back, 0.1f).OnComplete(PlaceAgain());
+  return true;
 }
 
 void OrderContrl::GetGround() {

@@ -59,6 +59,9 @@ class OrderContrl : public ObjProperty {
   /// The 0.1 s pull-back of a thing released outside the world; taking the thing again
   /// stops it, so it cannot place a thing that is held.
   Tween PullBackTween;
+  /// The lift's scale back to one (or to 2 for "ym"). Stopping it completes it, so a
+  /// quick tap leaves nothing half-sized and the size placement gives is the last word.
+  Tween LiftScaleTween;
   bool CantComeIn = false;
   Ref<Figure> Character;
   Ref<BoxCollider> box;
@@ -100,8 +103,8 @@ class OrderContrl : public ObjProperty {
   void KillDotween();
   /// Lifts the object out of its vessel, hand or head into its location root.
   void SetNullParent();
-  /// Pulls an object released outside the world back in; true when a pull-back started
-  /// (placement then runs when it ends).
+  /// Pulls an object released outside the view's height or the world's limits back in;
+  /// true when a pull-back started (placement then runs when it ends).
   bool OutWorldBound();
   void GetGround();
   /// Replaces the box collider with one sized to the current sprite.
@@ -180,6 +183,9 @@ class OrderContrl : public ObjProperty {
   // Holding, eating, eggs and dressing.
   std::vector<Ref<OrderContrl>> HoldingCandidates() const;
   void TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor);
+  /// Places what this holder lets go of for a new thing; meanwhile it takes nothing.
+  void HandOver(OrderContrl& old);
+  bool handingOver_ = false;
   void PutOnHead(OrderContrl& holder, Node* head, Vec3 target);
   void PlayEatFxAt(Vec3 at);
   void sd();

@@ -98,7 +98,7 @@ Node* OrderContrl::CanMoveArea() {
   Node* chosen = nullptr;
   float best = std::numeric_limits<float>::infinity();
   for (const auto& ref : ColliderController::AreaList) {
-    Collider2D* c = ref.get();
+    Collider2D* c = ColliderController::Live(ref);
     if (!c) continue;
     Node* n = c->node();
     if (n == LastParent.get()) continue;

@@ -1,5 +1,7 @@
 #include "scenes/DragMoveCam.h"
 
+#include <algorithm>
+
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/content/Reflection.h"
@@ -41,10 +43,14 @@ void DragMoveCam::FixedUpdate() {
   if (!drag || !main || !moveCamera || !drag->isClick || !canMove) return;
   MousePos = main->WorldToScreenPoint({drag->TouchPOS.x, drag->TouchPOS.y, 0}).xy();
   Node* cam = main->node();
-  if (moveCamera->Left < main->ViewportToWorldPoint({0, 0, 0}).x && MousePos.x < letf)
-    cam->Translate(Vec3{-1, 0, 0} * ((letf - MousePos.x) / CenterX) / kSlowdown);
-  if (moveCamera->Right > main->ViewportToWorldPoint({1, 1, 0}).x && MousePos.x > right)
-    cam->Translate(Vec3{1, 0, 0} * ((MousePos.x - right) / CenterX) / kSlowdown);
+  // The last step stops on the limit rather than past it, so a thing let go there is
+  // inside the world, and no finger position, however far, takes the view further.
+  float roomLeft = main->ViewportToWorldPoint({0, 0, 0}).x - moveCamera->Left;
+  if (roomLeft > 0 && MousePos.x < letf)
+    cam->Translate({-std::min((letf - MousePos.x) / CenterX / kSlowdown, roomLeft), 0, 0});
+  float roomRight = moveCamera->Right - main->ViewportToWorldPoint({1, 1, 0}).x;
+  if (roomRight > 0 && MousePos.x > right)
+    cam->Translate({std::min((MousePos.x - right) / CenterX / kSlowdown, roomRight), 0, 0});
 }
 
 }  // namespace tt

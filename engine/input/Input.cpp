@@ -1,9 +1,11 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/input/Screen.h"
 
 namespace tt {
 namespace {
@@ -112,7 +114,19 @@ Input::Finger* Input::FindFinger(int fingerId) {
   return nullptr;
 }
 
-bool Input::Apply(const Event& e) {
+Vec2 Input::InsideScreen(Vec2 p) const {
+  // A mouse held down outside the window still reports where it is; the game sees the
+  // window's edge instead, so nothing follows it out of the world.
+  const Screen& screen = world_.Get<Screen>();
+  auto inside = [](float v, int size) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, static_cast<float>(size));
+  };
+  return {inside(p.x, screen.width()), inside(p.y, screen.height())};
+}
+
+bool Input::Apply(const Event& raw) {
+  Event e = raw;
+  e.position = InsideScreen(raw.position);
   if (e.kind == Kind::Hover) {
     pointerPosition_ = e.position;
     return true;

@@ -33,7 +33,8 @@ class Input : public WorldService {
   ~Input() override;
 
   // Raw events, applied in the next Input phase in the order fed. Negative finger ids
-  // are refused (logged); events not from the device itself are dropped.
+  // are refused (logged); events not from the device itself are dropped. Positions
+  // outside the screen are taken at its nearest edge.
   void PressFinger(int fingerId, Vec2 position, EventOrigin origin = EventOrigin::Device);
   void MoveFinger(int fingerId, Vec2 position, EventOrigin origin = EventOrigin::Device);
   void ReleaseFinger(int fingerId, Vec2 position, EventOrigin origin = EventOrigin::Device);
@@ -86,7 +87,8 @@ class Input : public WorldService {
   void Frame();
   void BeginFrame();
   /// False when the event must wait for the next frame.
-  bool Apply(const Event& e);
+  bool Apply(const Event& raw);
+  Vec2 InsideScreen(Vec2 p) const;
   Finger* FindFinger(int fingerId);
   void SettlePhases();
   void UpdatePrimary();

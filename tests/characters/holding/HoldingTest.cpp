@@ -79,6 +79,87 @@ TEST(Holding, ASecondThingInAFullHandDropsTheFirstAtFullSize) {
   EXPECT_NEAR(block->node()->localScale().x, 0.5f, 1e-4);
 }
 
+/// Every hand and head of the figures holds at most one thing, the one its slot names.
+void ExpectOneThingAHand(std::initializer_list<OrderContrl*> figures) {
+  for (OrderContrl* f : figures) {
+    struct Holder {
+      const char* node;
+      const Ref<OrderContrl>& slot;
+    };
+    for (Holder h : {Holder{"zuoshou", f->OrderLeft}, Holder{"youshou", f->OrderRight},
+                     Holder{"tou", f->OrderCenter}}) {
+      SCOPED_TRACE(f->node()->name() + "/" + h.node);
+      int held = 0;
+      for (auto& child : f->node()->Find(h.node)->children())
+        if (auto* o = child->GetComponent<OrderContrl>()) {
+          ++held;
+          EXPECT_EQ(h.slot.get(), o) << child->name() << " is held but not in the slot";
+        }
+      EXPECT_LE(held, 1);
+    }
+  }
+}
+
+TEST(Holding, TwoFingersLettingGoInOneFrameBesideTwoBusyHandsLeaveOneThingAHand) {
+  // The two left hands are 0.6 apart and each holds something, so what one hand drops
+  // for a new thing reaches the other hand, whose own thing reaches back.
+  Wardrobe t;
+  OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+  OrderContrl* dog = t.Figure("gou", {-0.6f, -2, 0});
+  t.Frames(1);
+  Vec3 catHand = cat->GetLeftHand(), dogHand = dog->GetLeftHand();
+  OrderContrl* cup = Thing(t, catHand, "cup");
+  t.Frames(1);
+  ASSERT_TRUE(cup->TakeThing());
+  OrderContrl* pot = Thing(t, {dogHand.x - 0.35f, dogHand.y, 0}, "pot");
+  t.Frames(1);
+  ASSERT_TRUE(pot->TakeThing());
+  ASSERT_EQ(cat->OrderLeft.get(), cup);
+  ASSERT_EQ(dog->OrderLeft.get(), pot);
+  t.Seconds(0.35f);
+
+  OrderContrl* ball = Thing(t, {3, 2, 0}, "ball");
+  OrderContrl* block = Thing(t, {4.5f, 2, 0}, "block");
+  t.Frames(1);
+  const Vec2 up{0, 1};  // a held thing sits a unit above its finger
+  t.input().PressFinger(1, t.Screen({3, 2}));
+  t.input().PressFinger(2, t.Screen({4.5f, 2}));
+  t.Frames(1);
+  ASSERT_TRUE(ball->drag->isClick && block->drag->isClick);
+  Vec2 toCat = t.Screen(catHand.xy() - up), toDog = t.Screen(dogHand.xy() - up);
+  t.input().MoveFinger(1, toCat);
+  t.input().MoveFinger(2, toDog);
+  t.Frames(1);
+  t.input().ReleaseFinger(1, toCat);
+  t.input().ReleaseFinger(2, toDog);
+  t.Frames(2);
+  ExpectOneThingAHand({cat, dog});
+  t.Seconds(3);
+  ExpectOneThingAHand({cat, dog});
+}
+
+TEST(Holding, AFigureWhoseBoxIsOffOrThatIsInactiveTakesNothing) {
+  struct Case {
+    const char* what;
+    void (*off)(OrderContrl& figure);
+  } cases[] = {
+      {"box switched off", [](OrderContrl& f) { f.Collider2d->SetEnabled(false); }},
+      {"figure inactive", [](OrderContrl& f) { f.node()->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Wardrobe t;
+    OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+    t.Frames(1);
+    Vec3 anchor = cat->GetLeftHand();
+    c.off(*cat);
+    OrderContrl* ball = Thing(t, anchor);
+    t.Frames(1);
+    EXPECT_FALSE(ball->TakeThing());
+    EXPECT_FALSE(cat->OrderLeft);
+  }
+}
+
 TEST(Holding, AHeadTakesAThingWhoseBottomIsNearItAndDropsWhatWasThere) {
   Wardrobe t;
   OrderContrl* cat = t.Figure("mao", {0, -2, 0});

@@ -156,6 +156,22 @@ TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderS
   EXPECT_FALSE(cat->OrderLeft);
 }
 
+TEST(LiftAndRelease, AQuickTapOnAGarmentLeavesItAtItsRestingSize) {
+  // The lift's 0.15 s scale to one is still running when the tap's placement sets 1.5.
+  PlayTown t;
+  OrderContrl* shirt = t.Thing({"yi3", ObjType::clothes, {0, 2}});
+  shirt->node()->SetLocalScale({1.5f, 1.5f, 1});
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  ASSERT_TRUE(shirt->drag->isClick);
+  t.Lift(1, {0, 2});
+  t.Frames(2);
+  t.Seconds(2);
+  EXPECT_NEAR(shirt->node()->localScale().x, 1.5f, 1e-4);
+  EXPECT_NEAR(shirt->node()->localScale().y, 1.5f, 1e-4);
+}
+
 TEST(LiftAndRelease, LiftingOutOfAContainerTellsIt) {
   PlayTown t;
   auto* crate = t.Vessel<Container>("crate", {0, -2}, {3, 2});

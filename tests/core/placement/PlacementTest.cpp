@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Container_Ash_bin.h"
 #include "core/Container_Desk.h"
 #include "core/Container_Point.h"
 #include "core/Container_basket.h"
+#include "engine/tween/Tweens.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {
@@ -160,6 +162,63 @@ TEST(Placement, TheTenthPlacementSinceALiftGoesToTheGround) {
   o->SetVesselsCount = 9;
   o->SetVessels(false);
   EXPECT_EQ(o->node()->parent(), t.groundNode);
+}
+
+TEST(Placement, SwitchedOffOrInactiveVesselsAreNeverCandidates) {
+  // A switched-off collider measures as an empty box at the origin, which an edge-inclusive
+  // test at x 0 contains: the seat and the bin have no width test to stop it either.
+  struct Case {
+    const char* what;
+    void (*off)(Container& vessel);
+  } cases[] = {
+      {"collider switched off", [](Container& v) { v.collider2d->SetEnabled(false); }},
+      {"vessel inactive", [](Container& v) { v.node()->SetActive(false); }},
+      {"its place inactive", [](Container& v) { v.node()->parent()->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Town t;
+    Node* room = t.w.CreateNode("room", t.home);
+    Container* vessels[] = {t.Vessel<Container_Point>("seat", {0, -2}, {2, 2}, room),
+                            t.Vessel<Container_Ash_bin>("bin", {0, -2.5f}, {2, 2}, room)};
+    for (Container* v : vessels) c.off(*v);
+    OrderContrl* o = t.Thing({"ball", ObjType::food, {0, 1}});
+    o->SetVessels(false);
+    t.Seconds(3);
+    EXPECT_EQ(o->node()->parent(), t.groundNode);
+    EXPECT_NEAR(o->position().y, kGroundRestY, 1e-4);
+  }
+}
+
+TEST(Containers, TakingAThingStopsWhatWasStillMovingIt) {
+  // The thing is still sinking into a basket, or still sliding, when another container
+  // takes it: the old move must not go on in the new container's space.
+  struct Case {
+    const char* what;
+    Tween OrderContrl::*held;
+  } moves[] = {{"settling", &OrderContrl::FalledTween},
+               {"put on", &OrderContrl::PutTweener2},
+               {"sliding off a cliff", &OrderContrl::Cliff}};
+  for (const Case& m : moves) {
+    for (int kind = 0; kind < 4; ++kind) {
+      SCOPED_TRACE(std::string(m.what) + " into container kind " + std::to_string(kind));
+      Town t;
+      Container* vessel =
+          kind == 0   ? t.Vessel<Container>("crate", {0, -2}, {3, 2})
+          : kind == 1 ? static_cast<Container*>(t.Vessel<Container_Desk>("desk", {0, -2}, {3, 2}))
+          : kind == 2 ? static_cast<Container*>(t.Vessel<Container_Point>("seat", {0, -2}, {3, 2}))
+                      : t.Vessel<Container_basket>("basket", {0, -2}, {3, 2});
+      OrderContrl* o = t.Thing({"ball", ObjType::food, {0, -1.4f}});
+      Tween old = Tweens::MoveY(o->node(), -40, 5);
+      o->*m.held = old;
+      t.Frames(1);
+      vessel->ComeIn(nullptr, o);
+      ASSERT_EQ(o->node()->parent(), vessel->node());
+      EXPECT_FALSE(old.IsActive());
+      t.Seconds(1);
+      EXPECT_GT(o->position().y, -3.5f) << "carried on by the old move";
+    }
+  }
 }
 
 TEST(Containers, AFullBasketEvictsItsObjectWhichDoesNotComeBack) {

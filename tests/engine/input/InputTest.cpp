@@ -167,6 +167,38 @@ TEST(Input, BadFingerIdsAndIndicesAreLoggedAndIgnored) {
   EXPECT_TRUE(log.Contains("out of range"));
 }
 
+TEST(Input, PositionsOutsideTheWindowAreClampedToIt) {
+  // A mouse held down while it leaves the window keeps reporting where it is.
+  struct Case {
+    Vec2 fed, seen;
+  } cases[] = {
+      {{-400, 300}, {0, 300}},
+      {{5000, -20}, {1920, 0}},
+      {{1e9f, 1e9f}, {1920, 1080}},
+      {{-1e30f, 2000}, {0, 1080}},
+      {{NAN, 500}, {0, 500}},
+      {{1919.5f, 0.5f}, {1919.5f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fed.x << ", " << c.fed.y);
+    World w;
+    Input& in = w.Get<Input>();
+    in.PressFinger(3, {10, 10});
+    in.PressMouse({10, 10});
+    StepFrames(w, 1);
+    in.MoveFinger(3, c.fed);
+    in.MoveMouse(c.fed);
+    StepFrames(w, 1);
+    ASSERT_EQ(in.touchCount(), 2);
+    for (const Touch& t : in.touches()) EXPECT_TRUE(t.position.ExactlyEquals(c.seen));
+    in.ReleaseFinger(3, c.fed);
+    in.ReleaseMouse(c.fed);
+    StepFrames(w, 1);
+    for (const Touch& t : in.touches()) EXPECT_TRUE(t.position.ExactlyEquals(c.seen));
+    EXPECT_TRUE(in.mousePosition().ExactlyEquals(c.seen));
+  }
+}
+
 TEST(Input, AxesEaseTowardsTheArrowKeysAndSnapOnReversal) {
   World w;
   Input& in = w.Get<Input>();

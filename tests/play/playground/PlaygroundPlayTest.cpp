@@ -23,14 +23,11 @@ namespace {
 using nlohmann::json;
 using test::NodeAt;
 
-/// The place must play without error lines. The sound pool is filled by the scene
-/// switcher, which does not exist yet: until then a numbered sound is out of range.
-void ExpectNoErrorsButTheEmptySoundPool(const std::string& output) {
+/// The place must play without error lines.
+void ExpectNoErrors(const std::string& output) {
   std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("[error]") == std::string::npos) continue;
-    EXPECT_NE(line.find("超出音效列表边界"), std::string::npos) << line;
-  }
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
 }
 
 /// Plays the script in the Playground and returns the world as dumped after its end.
@@ -42,7 +39,7 @@ json Play(const std::string& name, const std::string& script, int frames = -1) {
   if (frames > 0) args += " --frames " + std::to_string(frames);
   auto r = test::RunToytown(args);
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  ExpectNoErrorsButTheEmptySoundPool(r.output);
+  ExpectNoErrors(r.output);
   std::ifstream in(dir / "dump.json");
   if (!in) {
     ADD_FAILURE() << "no dump for " << name << ": " << r.output;
@@ -178,6 +175,22 @@ TEST(PlaygroundPlay, EachHeldThingAnswersOnlyToItsOwnFinger) {
   ASSERT_FALSE(ball.is_null());
   EXPECT_NEAR(X(ball), -5.5f, 1e-3);
   EXPECT_NEAR(Y(ball), -3.0f + 0.33f, 2e-3);
+}
+
+TEST(PlaygroundPlay, ATapOrADropJustAboveTheDeskKeepsTheThingOnIt) {
+  // A tap lifts a thing a unit above its finger and lets it go there; the egg must not
+  // fall through the desk and break.
+  std::string script = "at 2 down 0 world 0.8 -0.22\nat 4 up 0 world 0.8 -0.22\n";
+  script += "at 12 down 0 world 1.5 -0.2\nat 14 up 0 world 1.5 -0.2\n";
+  script += Carry(24, 0, -1.3f, -2.055f, 1.1f, 0.9f);  // the banana, its bottom 1.2 above the top
+  json dump = Play("desk_tap", script, 120);
+  for (const char* thing : {"Egg", "cake", "banana"}) {
+    SCOPED_TRACE(thing);
+    json n = NodeAt(dump, std::string("Playground/desk/") + thing);
+    ASSERT_FALSE(n.is_null()) << "not on the desk";
+    EXPECT_GT(Y(n), -0.55f) << "under the desk's top";
+  }
+  EXPECT_EQ(NodeAt(dump, "Playground/desk/Egg")["sprite"], "playground/egg");
 }
 
 TEST(PlaygroundPlay, AnEggDroppedOnTheGroundBreaks) {

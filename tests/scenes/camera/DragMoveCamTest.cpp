@@ -46,9 +46,8 @@ TEST(DragMoveCam, CarryingNearAnEdgeScrollsUntilThatLimitIsInView) {
       bool left = c.px < 960;
       float shown = left ? t.ViewLeft() : t.ViewRight();
       float limit = left ? c.Left : c.Right;
-      // It steps up to 0.4 / 1.1 a physics step, and stops the step the limit shows.
-      EXPECT_LE(left ? shown - limit : limit - shown, 0);
-      EXPECT_GT(left ? shown - limit : limit - shown, -0.4f / 1.1f);
+      // The last step stops on the limit: a thing let go there is still inside the world.
+      EXPECT_NEAR(shown, limit, 1e-4);
     } else {
       EXPECT_NEAR(t.camX(), c.endX, 1e-4);
     }
@@ -89,6 +88,23 @@ TEST(DragMoveCam, NothingToScrollWithoutADragOrAPan) {
   t.Seconds(0.5f);
   EXPECT_FALSE(edge->drag);
   EXPECT_NEAR(t.camera->node()->position().x, 0, 1e-4);
+}
+
+TEST(DragMoveCam, AFingerFarOutsideTheWindowNeverTakesTheViewPastALimit) {
+  const Vec2 far[] = {{-100000, 540}, {1e9f, 540}, {-3000, -3000}, {5000, 90000}};
+  for (Vec2 px : far) {
+    SCOPED_TRACE(testing::Message() << px.x << ", " << px.y);
+    PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
+    t.Thing({"ball", ObjType::other, {0, 2}});
+    t.Frames(1);
+    Vec2 at = t.Screen({0, 2});
+    t.Press(1, at);
+    t.Frames(1);
+    t.MoveTo(1, px);
+    t.Seconds(1);
+    EXPECT_GE(t.ViewLeft(), -12 - 1e-4f);
+    EXPECT_LE(t.ViewRight(), 12 + 1e-4f);
+  }
 }
 
 }  // namespace

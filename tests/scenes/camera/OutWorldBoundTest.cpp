@@ -8,17 +8,27 @@ namespace {
 using test::PanSettings;
 using test::PanTown;
 
-// A 1x1 ball let go at `at` while the place's limits are -12..12 and the view -9.6..9.6.
-TEST(OutWorldBound, AnObjectReleasedBeyondASideLimitIsPulledBackIntoView) {
+// A 1x1 ball let go at `at` while the place's limits are -12..12 and the view, with the
+// camera at `camX`, spans camX - 9.6..camX + 9.6. Whatever the view shows, the ball comes
+// back inside the limits and inside the view's height, on every side it left. (The ground
+// line ends at x +-9, so where the balls end no fall follows.)
+TEST(OutWorldBound, AnObjectReleasedOutsideIsPulledBackIntoViewAndTheWorld) {
   struct Case {
     const char* what;
+    float camX;
     Vec2 at;
     Vec2 end;  ///< where it is when the 0.1 s pull-back ends
   } cases[] = {
-      {"beyond the left limit", {-12.3f, 1}, {-9.6f + 0.5f, 1}},
-      {"beyond the right limit", {12.4f, 1}, {9.6f - 0.5f, 1}},
-      {"beyond the left limit and the bottom", {-12.3f, -5.7f}, {-12.3f, -5.4f + 0.5f}},
-      {"beyond the right limit and the bottom", {12.4f, -5.7f}, {12.4f, -5.4f + 0.5f}},
+      {"beyond the left limit", 0, {-12.3f, 1}, {-9.6f + 0.5f, 1}},
+      {"beyond the right limit", 0, {12.4f, 1}, {9.6f - 0.5f, 1}},
+      {"beyond the left limit and the bottom", 0, {-12.3f, -5.7f}, {-9.6f + 0.5f, -5.4f + 0.5f}},
+      {"beyond the right limit and the bottom", 0, {12.4f, -5.7f}, {9.6f - 0.5f, -5.4f + 0.5f}},
+      {"above the top", 0, {9.3f, 6.2f}, {9.3f, 5.4f - 0.5f}},
+      {"above the top and beyond the right", 0, {12.4f, 6.2f}, {9.6f - 0.5f, 5.4f - 0.5f}},
+      // The edge scroll or the rubber band has taken the view past a limit: the limit,
+      // not the view's edge, is where the ball stops.
+      {"view past the left limit", -2.7f, {-12.6f, 1}, {-12 + 0.5f, 1}},
+      {"view past the right limit", 2.7f, {12.6f, 1}, {12 - 0.5f, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -30,6 +40,7 @@ TEST(OutWorldBound, AnObjectReleasedBeyondASideLimitIsPulledBackIntoView) {
     t.Press(1, finger);
     t.Frames(1);
     ball->drag->Canmove = false;
+    t.SetCamX(c.camX);
     ball->SetPosition({c.at.x, c.at.y, 0});
     t.Lift(1, finger);
     t.Frames(2);
