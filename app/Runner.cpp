@@ -17,6 +17,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LinkLog.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/render/CameraViews.h"
@@ -110,6 +111,8 @@ int Run(const Options& o) {
   settings.MakeCurrent();
   Device device(&platform, &settings);
   device.MakeCurrent();
+  Prefs prefs(o.prefs.empty() ? Prefs::DefaultFile(platform) : std::filesystem::path(o.prefs));
+  prefs.MakeCurrent();
   if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
 
   LinkLog linkLog;
