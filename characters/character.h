@@ -4,7 +4,7 @@
 
 #include "engine/base/Vec2.h"
 #include "core/Figure.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

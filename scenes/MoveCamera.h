@@ -3,7 +3,7 @@
 
 #include "engine/base/Vec2.h"
 #include "core/PanRange.h"
-#include "engine/content/Curve.h"
+#include "engine/reflection/Curve.h"
 
 namespace tt {
 

@@ -1,9 +1,10 @@
-#include "engine/content/ArmatureFile.h"
+#include "engine/render/ArmatureFile.h"
 
 #include "engine/anim/AnimationData.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {
@@ -115,5 +116,16 @@ std::shared_ptr<ArmatureData> LoadArmatureFile(const AssetFile& file, AssetDatab
   });
   return data;
 }
+
+namespace {
+
+void AddArmatureKind(AssetDatabase& db) {
+  db.RegisterKind<ArmatureData>("armature", {"anim/"}, {".json"});
+  db.SetLoader<ArmatureData>([&db](const AssetFile& f) { return LoadArmatureFile(f, db); });
+}
+
+}  // namespace
+
+TT_REGISTER_ASSET_KIND(armature, AddArmatureKind);
 
 }  // namespace tt

@@ -1,4 +1,4 @@
-#include "engine/content/ContentContext.h"
+#include "engine/reflection/ContentContext.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"

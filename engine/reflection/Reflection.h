@@ -3,8 +3,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/content/FieldCodecs.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/reflection/FieldCodecs.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Component.h"
 
 // Reflection for content: each component or record type lists what content may set in

@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/content/ContentContext.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/reflection/ContentContext.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
 
 namespace tt {

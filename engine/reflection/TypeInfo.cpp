@@ -1,9 +1,8 @@
-#include "engine/content/TypeInfo.h"
+#include "engine/reflection/TypeInfo.h"
 
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/content/EngineTypes.h"
 #include "engine/scene/Component.h"
 
 namespace tt {
@@ -17,12 +16,6 @@ struct Registry {
 Registry& TheRegistry() {
   static Registry r;
   return r;
-}
-
-// Lookups come only after static initialisation, so the engine's types are added here.
-void EnsureEngineTypes() {
-  static const bool done = (RegisterEngineTypes(), true);
-  (void)done;
 }
 
 }  // namespace
@@ -51,14 +44,12 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
-  EnsureEngineTypes();
   auto& r = TheRegistry();
   auto it = r.byName.find(name);
   return it == r.byName.end() ? nullptr : it->second.get();
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-  EnsureEngineTypes();
   auto& r = TheRegistry();
   auto it = r.byType.find(type);
   return it == r.byType.end() ? nullptr : it->second;
@@ -67,7 +58,6 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 const TypeInfo* TypeRegistry::Of(const Component& c) { return Find(std::type_index(typeid(c))); }
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
-  EnsureEngineTypes();
   std::vector<const TypeInfo*> out;
   for (auto& [name, info] : TheRegistry().byName) out.push_back(info.get());
   return out;

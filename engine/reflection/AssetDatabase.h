@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 

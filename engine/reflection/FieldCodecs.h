@@ -12,11 +12,11 @@
 #include "engine/base/Event.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/ContentContext.h"
-#include "engine/content/Curve.h"
-#include "engine/content/EventBindings.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/ContentContext.h"
+#include "engine/reflection/Curve.h"
+#include "engine/reflection/EventBindings.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Node.h"
 
 // How each kind of field reads from and writes to content JSON. A field's C++ type picks

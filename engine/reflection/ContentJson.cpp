@@ -1,4 +1,4 @@
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 
 #include <cstdlib>
 #include <fstream>

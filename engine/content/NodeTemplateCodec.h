@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "characters/NodeTemplate.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/content/Prefab.h"
 
 namespace tt {

@@ -1,4 +1,4 @@
-#include "engine/content/Curve.h"
+#include "engine/reflection/Curve.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 
 #include <cmath>
 #include <cstdio>

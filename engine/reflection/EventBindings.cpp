@@ -1,6 +1,6 @@
-#include "engine/content/EventBindings.h"
+#include "engine/reflection/EventBindings.h"
 
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 
 namespace tt {
 

@@ -1,11 +1,8 @@
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/content/EngineTypes.h"
-#include "engine/content/Prefab.h"
-#include "engine/content/TextAsset.h"
 
 namespace tt {
 namespace {
@@ -34,31 +31,6 @@ bool AssetDatabase::AddKindSetup(std::function<void(AssetDatabase&)> setup) {
 }
 
 AssetDatabase::AssetDatabase(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
-  RegisterKind<TextAsset>("text asset", {"text/"}, {".json", ".txt"});
-  SetLoader<TextAsset>([](const AssetFile& f) -> std::shared_ptr<TextAsset> {
-    auto t = std::make_shared<TextAsset>();
-    t->name = f.name;
-    if (!ReadWholeFile(f.path, t->text)) {
-      Log::Error("text asset \"", f.name, "\" cannot be read from ", f.path.string());
-      return nullptr;
-    }
-    return t;
-  });
-  RegisterKind<Prefab>("prefab", {"prefabs/"}, {".json"});
-  SetLoader<Prefab>([](const AssetFile& f) -> std::shared_ptr<Prefab> {
-    ParseError err;
-    auto json = LoadContentFile(f.path, &err);
-    if (!json) {
-      ReportFatalContentError(err);
-      return nullptr;
-    }
-    auto p = std::make_shared<Prefab>();
-    p->name = f.name;
-    p->file = f.path.string();
-    p->json = std::move(*json);
-    return p;
-  });
-  RegisterEngineAssetKinds(*this);
   for (auto& setup : KindSetups()) setup(*this);
   if (!g_current) g_current = this;
 }

@@ -1,4 +1,4 @@
-#include "characters/NodeTemplateCodec.h"
+#include "engine/content/NodeTemplateCodec.h"
 
 #include "engine/content/Instantiate.h"
 
