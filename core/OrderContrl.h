@@ -155,6 +155,7 @@ class OrderContrl : public ObjProperty {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
