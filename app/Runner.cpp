@@ -12,7 +12,7 @@
 #include "app/WorldDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"

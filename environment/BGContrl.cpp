@@ -1,7 +1,7 @@
 #include "environment/BGContrl.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "environment/Windows.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "scenes/SceneContrl.h"
 

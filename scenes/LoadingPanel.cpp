@@ -1,6 +1,6 @@
 #include "scenes/LoadingPanel.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "scenes/LocalLanguage.h"
 
 #include "core/CommonUtil.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

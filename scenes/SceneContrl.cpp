@@ -7,7 +7,7 @@
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneName.h"

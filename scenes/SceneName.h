@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/Object.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "scenes/ScrollAnimation.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectData.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 

@@ -5,7 +5,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/Slot.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

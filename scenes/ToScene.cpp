@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/content/SceneManager.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"

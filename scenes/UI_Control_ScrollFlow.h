@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-#include "engine/content/Curve.h"
+#include "engine/reflection/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/UI_Control_ScrollFlow_Item.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

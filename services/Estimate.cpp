@@ -1,7 +1,7 @@
 #include "services/Estimate.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "services/GrownUpGate.h"

@@ -1,7 +1,7 @@
 #include "services/LogError.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectData.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Object.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -2,7 +2,7 @@
 #include "core/TouchFrame.h"
 #include "engine/base/Event.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

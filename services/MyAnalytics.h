@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "services/CheckedAnalyticsService.h"
 #include "services/KeyedAnalyticsService.h"

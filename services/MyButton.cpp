@@ -1,6 +1,6 @@
 #include "services/MyButton.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt::Util {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 

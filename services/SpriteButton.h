@@ -3,7 +3,7 @@
 
 #include "core/TouchFrame.h"
 #include "engine/base/Event.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

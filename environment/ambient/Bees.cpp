@@ -1,6 +1,6 @@
 #include "environment/ambient/Bees.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 

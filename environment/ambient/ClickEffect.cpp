@@ -1,6 +1,6 @@
 #include "environment/ambient/ClickEffect.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/tween/Tweens.h"
 
 namespace tt {

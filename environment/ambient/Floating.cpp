@@ -4,7 +4,7 @@
 
 #include "core/ObjProperty.h"
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 

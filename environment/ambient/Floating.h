@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 

@@ -1,7 +1,7 @@
 #include "environment/ambient/Marquees.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 

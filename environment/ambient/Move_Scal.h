@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

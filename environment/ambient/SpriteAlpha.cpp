@@ -1,6 +1,6 @@
 #include "environment/ambient/SpriteAlpha.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 

@@ -1,7 +1,7 @@
 #include "environment/ambient/TipsAnimation.h"
 
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"

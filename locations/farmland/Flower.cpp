@@ -2,8 +2,8 @@
 
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "characters/NodeTemplateCodec.h"
-#include "engine/content/Reflection.h"
+#include "engine/content/NodeTemplateCodec.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/farmland/Container_Soil.h"
@@ -11,15 +11,19 @@
 namespace tt {
 
 void Flower::Bind(TypeBuilder<Flower>& t) {
-  t.Field("pos", &Flower::pos).Field("Template", &Flower::Template).Field("sprites", &Flower::sprites);
+  t.Field("pos", &Flower::pos)
+      .Field("Template", &Flower::Template)
+      .Field("sprites", &Flower::sprites);
 }
 TT_REGISTER_COMPONENT(Flower);
 
 void Flower::Start() {
   for (int i = static_cast<int>(pos.size()); i < node()->childCount(); ++i) {
     Node* child = node()->GetChild(i);
-    if (auto* leaf = child->GetComponent<SpriteRenderer>()) leafs.emplace_back(leaf);
-    else Log::Error("请注意，找不到叶子！可能是出现了问题！", child->name(), " ", node()->name());
+    if (auto* leaf = child->GetComponent<SpriteRenderer>())
+      leafs.emplace_back(leaf);
+    else
+      Log::Error("请注意，找不到叶子！可能是出现了问题！", child->name(), " ", node()->name());
   }
 }
 

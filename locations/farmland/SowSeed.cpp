@@ -2,7 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "locations/farmland/Beds.h"
@@ -10,7 +10,9 @@
 
 namespace tt {
 
-void SowSeed::Bind(TypeBuilder<SowSeed>& t) { t.Field("isF", &SowSeed::isF).Method("Init", &SowSeed::Init); }
+void SowSeed::Bind(TypeBuilder<SowSeed>& t) {
+  t.Field("isF", &SowSeed::isF).Method("Init", &SowSeed::Init);
+}
 TT_REGISTER_COMPONENT(SowSeed);
 
 void SowSeed::Start() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "characters/NodeTemplate.h"
-#include "engine/content/BindFwd.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/reflection/BindFwd.h"
 #include "environment/ambient/Bees.h"
 
 namespace tt {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"

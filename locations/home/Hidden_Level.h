@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 

@@ -1,7 +1,7 @@
 #include "locations/home/HouseClickEvents.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/tween/Tweens.h"
 
 namespace tt {

@@ -1,5 +1,5 @@
 #pragma once
-#include "characters/NodeTemplate.h"
+#include "engine/content/NodeTemplate.h"
 #include "core/Container.h"
 
 namespace tt {

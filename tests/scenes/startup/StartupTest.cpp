@@ -9,7 +9,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/Slot.h"
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
