@@ -6,9 +6,11 @@
 #include "core/CommonUtil.h"
 #include "core/Container.h"
 #include "core/Figure.h"
+#include "core/FittedRow.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
 #include "core/PanRange.h"
+#include "core/RigNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -122,10 +124,10 @@ void OrderContrl::Awake() {
     Collider2d = GetComponent<Collider2D>();
     Sr = GetComponent<SpriteRenderer>();
   } else {
-    Node* boxNode = node()->Find("box");
+    Node* boxNode = node()->Find(rig::kBox);
     if (!boxNode) Log::Error(node()->name(), "找不到box");
     Collider2d = boxNode ? boxNode->GetComponent<Collider2D>() : nullptr;
-    Node* leg = node()->Find("zuotui");
+    Node* leg = node()->Find(rig::kLeftLeg);
     Sr = leg ? leg->GetComponent<SpriteRenderer>() : nullptr;
   }
   if (type == ObjType::cliff) ColliderController::cliffArea.push_back(Collider2d);
@@ -140,12 +142,12 @@ void OrderContrl::Awake() {
   EatFx = world()->Find("eat");
   if (!EatFx) MakeEatFx();
   if (_type != ObjType::human) GetGround();
-  // Pending with the scene switcher: GetGround again on each location load.
+  // Each later location load sends GetGround again (the scene switcher does).
 }
 
 void OrderContrl::Start() {
   if (Camera* main = Camera::main()) moveCamera = main->GetComponent<PanRange>();
-  if (Node* stain = node()->Find("wuzi")) Wz = stain->GetComponent<SpriteRenderer>();
+  if (Node* stain = node()->Find(rig::kStain)) Wz = stain->GetComponent<SpriteRenderer>();
   if (drag) {
     drag->BeginEvent.AddListener(this, [this] { OnLift(); });
     drag->OverEvent.AddListener(this, [this] { OnDropSprite(); });
@@ -206,8 +208,13 @@ void OrderContrl::SetNullParent() {
   ClearLastParent();
 }
 
+void OrderContrl::OnEnable() {
+  // A release seen while disabled (seated in the tray) belongs to an earlier gesture.
+  fingerLifted_ = false;
+}
+
 void OrderContrl::Update() {
-  // Pending with the tray work: clothes drag only while no ancestor carries `FitScroll`.
+  if (_type == ObjType::clothes && drag) drag->SetEnabled(!FittedRow::IsInRow(node()));
   if (drag && drag->isClick && !IsDrag) IsDrag = true;
   if (IsDrag && fingerLifted_) Release();
   fingerLifted_ = false;
