@@ -3,13 +3,23 @@
 // frame pours, and every stage that ends is grown on at once.
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <memory>
-#include <string>
 
+#include "core/ColliderController.h"
+#include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "environment/BGContrl.h"
 #include "locations/farmland/Container_Soil.h"
-#include "tests/scenes/TownScene.h"
-
-// The town's content is read from the source folder: run it from there.
+#include "scenes/SceneContrl.h"
 
 namespace tt {
 namespace {
@@ -18,12 +28,28 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesPerField = 300;  // long enough for a bag crop to ripen
 
 /// "Main" in the farmland, every bed sown, a finger on the can and one on the bag.
-struct Farmland : test::TownScene {
+struct Farmland {
+  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
+  Device device{nullptr, nullptr};
+  World w;
   int frame = 0;
 
   Farmland() {
-    sc->ToScene("Farmland");
-    Seconds(6);
+    Log::SetConsole(false);
+    ColliderController::AreaList.clear();
+    ColliderController::cliffArea.clear();
+    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
+    ModelDrag::haveClick = false;
+    BGContrl::SM_Count = 0;
+    assets.MakeCurrent();
+    device.MakeCurrent();
+    w.MakeCurrent();
+    w.Get<tt::Screen>().SetSize(1920, 1080);
+    w.Get<SceneManager>().SetAssets(&assets);
+    w.Get<SceneManager>().LoadSceneNow("Main");
+    Steps(1);
+    SceneContrl::Find()->ToScene("Farmland");
+    Steps(6 * 60);
     const char* bags[] = {"Seed_ym", "Seed_mz", "Seed_td", "Seed_xhs", "Seed_ym"};
     int i = 0;
     for (Container_Soil* bed : w.FindObjectsOfType<Container_Soil>()) {
@@ -32,19 +58,24 @@ struct Farmland : test::TownScene {
     }
     Press(1, "Farmland/field/can");
     Press(2, "Farmland/field/npk");
-    Frames(1);
+    Steps(1);
   }
+  ~Farmland() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
 
+  Vec2 Screen(Vec2 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
   void Press(int finger, const char* path) {
-    if (Node* n = w.Find(path)) w.Get<Input>().PressFinger(finger, ScreenPoint(n->position()));
+    if (Node* n = w.Find(path)) w.Get<Input>().PressFinger(finger, Screen(n->position().xy()));
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) w.Step(kFrame);
   }
   /// Both tools sweep the row of beds, spouts at pouring height, a second a sweep.
   void Frame() {
     float t = static_cast<float>(frame++ % 120) / 60;
     float x = -4 + 8 * (t < 1 ? t : 2 - t);
     Input& input = w.Get<Input>();
-    input.MoveFinger(1, ScreenPoint({x + 0.7f, -1.65f, 0}));
-    input.MoveFinger(2, ScreenPoint({-x + 0.3f, -1.9f, 0}));
+    input.MoveFinger(1, Screen({x + 0.7f, -1.65f}));
+    input.MoveFinger(2, Screen({-x + 0.3f, -1.9f}));
     w.Step(kFrame);
   }
 };
