@@ -6,11 +6,11 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "environment/BGContrl.h"
@@ -30,11 +30,13 @@ struct TownScene {
   SceneContrl* sc = nullptr;
   Node* camera = nullptr;
 
-  TownScene() {
+  /// The screen's size decides the street's follow offset on the switcher's first frame.
+  explicit TownScene(int width = 1920, int height = 1080) {
     Log::SetConsole(false);
     ResetGameStatics();
     assets.MakeCurrent();
     device.MakeCurrent();
+    device.SetScreenSize(width, height);
     w.MakeCurrent();
     w.Get<tt::Screen>().SetSize(1920, 1080);
     w.Get<SceneManager>().SetAssets(&assets);
@@ -62,6 +64,20 @@ struct TownScene {
     input.PressMouse(ScreenPoint(at));
     Frames(1);
     input.ReleaseMouse(ScreenPoint(at));
+    Frames(1);
+  }
+  /// Takes whatever shows at `from` with the mouse and lets it go with the thing's centre
+  /// at `to` (a held thing sits one unit above its finger), moving there in `steps` frames.
+  void Carry(Vec3 from, Vec3 to, int steps = 10) {
+    Input& input = w.Get<Input>();
+    const Vec3 finger = to - Vec3{0, 1, 0};
+    input.PressMouse(ScreenPoint(from));
+    Frames(2);
+    for (int i = 1; i <= steps; ++i) {
+      input.MoveMouse(ScreenPoint(from + (finger - from) * (float(i) / steps)));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(finger));
     Frames(1);
   }
   int Errors() const { return log.Count(LogLevel::Error); }
