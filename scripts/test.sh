@@ -12,4 +12,5 @@ else
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 ctest --test-dir "$dir" --output-on-failure -j"${TOYTOWN_JOBS:-$(nproc)}"

@@ -115,7 +115,8 @@ TEST_F(WebRequestsTest, AnOwnerDestroyedBeforeTheAnswerIsNeverCalled) {
 
 TEST(PictureDecoding, RefusesWhatIsNoPictureAndHugeDeclaredSizes) {
   // A PNG header that declares 100000 x 100000 pixels: refused before decoding.
-  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 33);
+  const char header[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0";
+  std::string huge(header, sizeof header - 1);
   DecodedPicture out;
   std::string error;
   EXPECT_FALSE(DecodePicture(huge, out, error));
