@@ -1,8 +1,8 @@
 #include "app/DemoDrag.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"

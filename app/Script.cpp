@@ -35,8 +35,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
                 : verb == "up" ? ScriptStep::Kind::Up
                                : ScriptStep::Kind::Move;
     step.world = n == 4 && w[4] == "world";
-    if (n != (step.world ? 4u : 3u))
-      return verb + " takes <finger> [world] <x> <y>";
+    if (n != (step.world ? 4u : 3u)) return verb + " takes <finger> [world] <x> <y>";
     if (!ToInt(w[3], step.finger) || step.finger < 0)
       return "the finger must be a whole number from 0, not '" + w[3] + "'";
     size_t x = step.world ? 5 : 4;
@@ -60,12 +59,14 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
     return "";
   }
   if (verb == "key") {
-    static const std::pair<const char*, Key> kKeys[] = {
-        {"left", Key::LeftArrow}, {"right", Key::RightArrow},
-        {"up", Key::UpArrow}, {"down", Key::DownArrow}};
-    if (n != 2 || (w[4] != "down" && w[4] != "up")) return "key takes <left|right|up|down> <down|up>";
-    auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
-                           [&](auto& k) { return w[3] == k.first; });
+    static const std::pair<const char*, Key> kKeys[] = {{"left", Key::LeftArrow},
+                                                        {"right", Key::RightArrow},
+                                                        {"up", Key::UpArrow},
+                                                        {"down", Key::DownArrow}};
+    if (n != 2 || (w[4] != "down" && w[4] != "up"))
+      return "key takes <left|right|up|down> <down|up>";
+    auto it =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](auto& k) { return w[3] == k.first; });
     if (it == std::end(kKeys)) return "unknown key '" + w[3] + "'";
     step.kind = ScriptStep::Kind::Key;
     step.key = it->second;

@@ -15,12 +15,12 @@ struct ScriptStep {
   Kind kind = Kind::Down;
   int line = 0;
   int frame = 0;
-  int finger = 0;         ///< 0 is the mouse
-  Vec2 point;             ///< Down, Move, Up
-  bool world = false;     ///< the point is in world units, seen through the main camera
-  std::string file;       ///< Screenshot
-  std::string from, to;   ///< Drag: node paths
-  int dragFrames = 30;    ///< Drag: frames between press and release
+  int finger = 0;        ///< 0 is the mouse
+  Vec2 point;            ///< Down, Move, Up
+  bool world = false;    ///< the point is in world units, seen through the main camera
+  std::string file;      ///< Screenshot
+  std::string from, to;  ///< Drag: node paths
+  int dragFrames = 30;   ///< Drag: frames between press and release
   Key key = Key::LeftArrow;
   bool keyDown = false;
 };

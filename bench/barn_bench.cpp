@@ -66,7 +66,8 @@ struct Barn {
   void Frame() {
     const int f = frame++;
     float swing = static_cast<float>(f % 40) / 20;
-    w.Get<Input>().MoveFinger(1, Screen({sheepAt.x - 0.5f + (swing < 1 ? swing : 2 - swing), sheepAt.y - 0.3f}));
+    w.Get<Input>().MoveFinger(
+        1, Screen({sheepAt.x - 0.5f + (swing < 1 ? swing : 2 - swing), sheepAt.y - 0.3f}));
     if (f % 30 == 0) {
       for (Sheep* sheep : w.FindObjectsOfType<Sheep>()) {
         sheep->OnClick();

@@ -6,9 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/AssetDatabase.h"
-#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
 #include "environment/ambient/Bees.h"
 #include "locations/home/Clock.h"
@@ -58,7 +58,10 @@ void BM_HomeFrame(benchmark::State& state) {
   for (auto _ : state) w.Step(kFrame);
   state.counters["bees"] = static_cast<double>(w.FindObjectsOfType<Bees>().size());
 }
-BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)
+BENCHMARK(BM_HomeFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/content/SceneManager.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -26,10 +26,14 @@ class BenchProp : public Component {
   Event<> OnTap;
   void Tap() { ++count; }
   static void Bind(TypeBuilder<BenchProp>& t) {
-    t.Field("count", &BenchProp::count).Field("speed", &BenchProp::speed)
-        .Field("label", &BenchProp::label).Field("offset", &BenchProp::offset)
-        .Field("tint", &BenchProp::tint).Field("target", &BenchProp::target)
-        .Field("numbers", &BenchProp::numbers).Field("OnTap", &BenchProp::OnTap)
+    t.Field("count", &BenchProp::count)
+        .Field("speed", &BenchProp::speed)
+        .Field("label", &BenchProp::label)
+        .Field("offset", &BenchProp::offset)
+        .Field("tint", &BenchProp::tint)
+        .Field("target", &BenchProp::target)
+        .Field("numbers", &BenchProp::numbers)
+        .Field("OnTap", &BenchProp::OnTap)
         .Method("Tap", &BenchProp::Tap);
   }
 };

@@ -42,7 +42,10 @@ void BM_DriveTheStreet(benchmark::State& state) {
   for (auto _ : state) w.Step(kFrame);
   state.counters["car_x"] = car->position().x;
 }
-BENCHMARK(BM_DriveTheStreet)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)
+BENCHMARK(BM_DriveTheStreet)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

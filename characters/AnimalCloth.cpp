@@ -1,10 +1,10 @@
 #include "characters/AnimalCloth.h"
 
-#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -15,9 +15,12 @@ void SkinDic::Bind(TypeBuilder<SkinDic>& t) {
 }
 
 void AnimalCloth::Bind(TypeBuilder<AnimalCloth>& t) {
-  t.Field("skinDics", &AnimalCloth::skinDics).Field("MyOrder", &AnimalCloth::MyOrder)
-      .Field("Template", &AnimalCloth::Template).Field("sprite", &AnimalCloth::sprite)
-      .Field("probability", &AnimalCloth::probability).Method("DoShit", &AnimalCloth::DoShit);
+  t.Field("skinDics", &AnimalCloth::skinDics)
+      .Field("MyOrder", &AnimalCloth::MyOrder)
+      .Field("Template", &AnimalCloth::Template)
+      .Field("sprite", &AnimalCloth::sprite)
+      .Field("probability", &AnimalCloth::probability)
+      .Method("DoShit", &AnimalCloth::DoShit);
 }
 TT_REGISTER_COMPONENT(AnimalCloth);
 

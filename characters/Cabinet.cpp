@@ -1,9 +1,9 @@
 #include "characters/Cabinet.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 

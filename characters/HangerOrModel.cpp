@@ -3,10 +3,10 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -36,7 +36,9 @@ void HangerOrModel::Update() {
     garment->SetLayer(kCarriedLayer);
     Camera* cam = Camera::main();
     RaycastHit hit;
-    if (!cam || !world()->Get<Physics>().Raycast(cam->ScreenPointToRay({touch.position.x, touch.position.y, 0}), hit) ||
+    if (!cam ||
+        !world()->Get<Physics>().Raycast(
+            cam->ScreenPointToRay({touch.position.x, touch.position.y, 0}), hit) ||
         hit.collider->node() != node())
       continue;
     garment->SetActive(true);

@@ -24,9 +24,10 @@ bool IsBodyPart(const std::string& name) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> OrderContrl::GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
-                                                    const std::string& name) {
-  // Folder sprites carry their whole asset name ("yifu/yi1/yi1_0"); pieces are named by the last part.
+std::shared_ptr<Sprite> OrderContrl::GetClothSprite(
+    const std::vector<std::shared_ptr<Sprite>>& sprites, const std::string& name) {
+  // Folder sprites carry their whole asset name ("yifu/yi1/yi1_0"); pieces are named by the last
+  // part.
   for (const auto& s : sprites)
     if (s && s->name.substr(s->name.rfind('/') + 1) == name) {
       Log::Debug(s->name);
@@ -80,14 +81,16 @@ bool OrderContrl::Dressed(std::vector<Ref<OrderContrl>>& humanList) {
     if (!body) continue;
     float distance = Vec2::Distance(position().xy(), body->position().xy());
     if (distance >= kReach) {
-      Log::Debug(w->Collider2d ? Vec2::Distance(position().xy(), w->Collider2d->bounds().center.xy())
-                               : distance,
+      Log::Debug(w->Collider2d
+                     ? Vec2::Distance(position().xy(), w->Collider2d->bounds().center.xy())
+                     : distance,
                  " ", w->node()->name());
       continue;
     }
     Log::Debug("判断换装成功！！ ", node()->name());
     DressLayers(w->node());
-    Node* before = w->node()->childCount() ? w->node()->GetChild(w->node()->childCount() - 1) : nullptr;
+    Node* before =
+        w->node()->childCount() ? w->node()->GetChild(w->node()->childCount() - 1) : nullptr;
     SetParent(w->node());
     SetActive(false);
     if (before && before != node() && before->name().find(rig::kGarment) != std::string::npos &&

@@ -1,6 +1,6 @@
 #include "characters/ArmatureUtil.h"
-#include "characters/Nest.h"
 #include "characters/LaidEgg.h"
+#include "characters/Nest.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"

@@ -126,7 +126,8 @@ void OrderContrl::HandOver(OrderContrl& old) {
   handingOver_ = was;
 }
 
-void OrderContrl::TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor) {
+void OrderContrl::TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
+                               Vec3 anchor) {
   if (hand->childCount() == 2 && slot) {
     OrderContrl* old = slot.get();
     if (!IsWornGarment(*old, old->_type)) Tweens::Scale(old->node(), Vec3::one(), kPutSeconds);

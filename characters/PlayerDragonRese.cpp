@@ -13,7 +13,8 @@ namespace tt {
 
 void PlayerDragonRese::Bind(TypeBuilder<PlayerDragonRese>& t) {
   t.Field("DefaulStateName", &PlayerDragonRese::DefaulStateName)
-      .Field("PlayEvent", &PlayerDragonRese::PlayEvent).Field("OverEvent", &PlayerDragonRese::OverEvent)
+      .Field("PlayEvent", &PlayerDragonRese::PlayEvent)
+      .Field("OverEvent", &PlayerDragonRese::OverEvent)
       .Method("Play", &PlayerDragonRese::Play);
 }
 TT_REGISTER_COMPONENT(PlayerDragonRese);

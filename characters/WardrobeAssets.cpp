@@ -1,8 +1,8 @@
 #include "characters/WardrobeAssets.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/TextAsset.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Sprite.h"
 
 namespace tt {

@@ -12,10 +12,14 @@
 namespace tt {
 
 void character::Bind(TypeBuilder<character>& t) {
-  t.Field("smile", &character::smile).Field("eat", &character::eat).Field("blink", &character::blink)
+  t.Field("smile", &character::smile)
+      .Field("eat", &character::eat)
+      .Field("blink", &character::blink)
       .Field("isSleep", &character::isSleep)
-      .Method("SmileFace", &character::SmileFace).Method("GeneralFace", &character::GeneralFace)
-      .Method("Sleep", &character::Sleep).Method("_Awake", &character::_Awake);
+      .Method("SmileFace", &character::SmileFace)
+      .Method("GeneralFace", &character::GeneralFace)
+      .Method("Sleep", &character::Sleep)
+      .Method("_Awake", &character::_Awake);
 }
 TT_REGISTER_COMPONENT(character);
 

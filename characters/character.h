@@ -2,8 +2,8 @@
 #include <climits>
 #include <memory>
 
-#include "engine/base/Vec2.h"
 #include "core/Figure.h"
+#include "engine/base/Vec2.h"
 #include "engine/reflection/BindFwd.h"
 #include "engine/scene/Node.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 

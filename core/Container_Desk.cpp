@@ -1,8 +1,8 @@
 #include "core/Container_Desk.h"
 
 #include "core/OrderContrl.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

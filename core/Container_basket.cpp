@@ -1,8 +1,8 @@
 #include "core/Container_basket.h"
 
 #include "core/OrderContrl.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace tt {

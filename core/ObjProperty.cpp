@@ -1,8 +1,8 @@
 #include "core/ObjProperty.h"
 
 #include "core/ColliderController.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

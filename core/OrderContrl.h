@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/NodeTemplate.h"
 #include "core/ObjProperty.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
+#include "engine/content/NodeTemplate.h"
 #include "engine/tween/Tween.h"
 
 namespace tt {

@@ -15,7 +15,8 @@ inline constexpr std::string_view kRightArm = "youshou";
 inline constexpr std::string_view kLeftLeg = "zuotui";
 inline constexpr std::string_view kRightLeg = "youtui";
 /// The body parts a garment can cover.
-inline constexpr std::array<std::string_view, 5> kBodyParts = {kLeftArm, kRightArm, kLeftLeg, kRightLeg, kBody};
+inline constexpr std::array<std::string_view, 5> kBodyParts = {kLeftArm, kRightArm, kLeftLeg,
+                                                               kRightLeg, kBody};
 
 /// The child holding a figure's 2D collider, and the mouth point under it.
 inline constexpr std::string_view kBox = "box";
@@ -26,7 +27,7 @@ inline constexpr std::string_view kStain = "wuzi";
 inline constexpr std::string_view kGarment = "yi";
 
 /// The thirteen kinds, by their node names, in the order of the hat-fit table's columns.
-inline constexpr std::array<std::string_view, 13> kKinds = {"houzi", "gou", "cjl",   "dx",   "huli", "ls",  "lu",
-                                                            "hm",    "mao", "niao",  "shizi", "tuzi", "zhu"};
+inline constexpr std::array<std::string_view, 13> kKinds = {
+    "houzi", "gou", "cjl", "dx", "huli", "ls", "lu", "hm", "mao", "niao", "shizi", "tuzi", "zhu"};
 
 }  // namespace tt::rig

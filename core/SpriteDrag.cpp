@@ -1,7 +1,7 @@
 #include "core/SpriteDrag.h"
 
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"

@@ -1,8 +1,8 @@
 #include "environment/BGContrl.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"

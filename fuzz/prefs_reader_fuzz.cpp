@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes to the prefs reader as the prefs file, then reads and writes keys.
+#include <unistd.h>
+
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
@@ -17,8 +18,8 @@ std::filesystem::path g_file;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   tt::Log::SetConsole(false);
   // A memory-backed folder where there is one: every corrupt input is rewritten and synced.
-  std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm"
-                                                                   : std::filesystem::temp_directory_path();
+  std::filesystem::path base =
+      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   auto dir = base / ("tt-fuzz-prefs-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   g_file = dir / "prefs.json";

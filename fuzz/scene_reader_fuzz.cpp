@@ -7,17 +7,19 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/ContentJson.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneDump.h"
 #include "engine/content/TextAsset.h"
+#include "engine/reflection/ContentJson.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {
 
 enum class FuzzMood { calm, happy };
-void BindEnum(EnumBuilder<FuzzMood>& e) { e.Value("calm", FuzzMood::calm).Value("happy", FuzzMood::happy); }
+void BindEnum(EnumBuilder<FuzzMood>& e) {
+  e.Value("calm", FuzzMood::calm).Value("happy", FuzzMood::happy);
+}
 
 struct FuzzRecord {
   std::string Sn;
@@ -56,14 +58,30 @@ class FuzzProbe : public Component {
   void Point(Node*) {}
   static void Bind(TypeBuilder<FuzzProbe>& t) {
     using P = FuzzProbe;
-    t.Field("i", &P::i).Field("small", &P::small).Field("f", &P::f).Field("b", &P::b)
-        .Field("s", &P::s).Field("v2", &P::v2).Field("v3", &P::v3).Field("c", &P::c)
-        .Field("mood", &P::mood).Field("list", &P::list).Field("flags", &P::flags)
-        .Field("table", &P::table).Field("record", &P::record).Field("target", &P::target)
-        .Field("probe", &P::probe).Field("text", &P::text).Field("curve", &P::curve)
-        .Field("ev", &P::ev).Field("evInt", &P::evInt)
-        .Method("Ping", &P::Ping).Method("Say", &P::Say).Method("Count", &P::Count)
-        .Method("Flag", &P::Flag).Method("Point", &P::Point);
+    t.Field("i", &P::i)
+        .Field("small", &P::small)
+        .Field("f", &P::f)
+        .Field("b", &P::b)
+        .Field("s", &P::s)
+        .Field("v2", &P::v2)
+        .Field("v3", &P::v3)
+        .Field("c", &P::c)
+        .Field("mood", &P::mood)
+        .Field("list", &P::list)
+        .Field("flags", &P::flags)
+        .Field("table", &P::table)
+        .Field("record", &P::record)
+        .Field("target", &P::target)
+        .Field("probe", &P::probe)
+        .Field("text", &P::text)
+        .Field("curve", &P::curve)
+        .Field("ev", &P::ev)
+        .Field("evInt", &P::evInt)
+        .Method("Ping", &P::Ping)
+        .Method("Say", &P::Say)
+        .Method("Count", &P::Count)
+        .Method("Flag", &P::Flag)
+        .Method("Point", &P::Point);
   }
 };
 TT_REGISTER_COMPONENT(FuzzProbe);
@@ -108,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     tt::World::BuildScope scope(world);
     tt::SceneBuilder builder(world, g_assets);
-    if (json->is_object() && json->contains("root")) builder.BuildTree((*json)["root"], "fuzz.json", nullptr);
+    if (json->is_object() && json->contains("root"))
+      builder.BuildTree((*json)["root"], "fuzz.json", nullptr);
     builder.Finish();
   }
   for (int i = 0; i < 2; ++i) world.Step(1.0 / 60);

@@ -4,8 +4,8 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Screen.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "scenes/MoveCamera.h"

@@ -1,8 +1,8 @@
 #include "scenes/FitScroll.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectData.h"
 #include "engine/tween/Tweens.h"

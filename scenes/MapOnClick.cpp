@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -29,8 +29,10 @@ TT_REGISTER_COMPONENT(MapOnClick);
 
 void MapOnClick::Start() {
   button = GetComponent<ModelButton>();
-  if (ModelButton* b = button.get()) b->MyOnClick.AddListener(this, [this] { OnClick(); });
-  else Log::Error("MapOnClick on ", node()->name(), " has no ModelButton beside it");
+  if (ModelButton* b = button.get())
+    b->MyOnClick.AddListener(this, [this] { OnClick(); });
+  else
+    Log::Error("MapOnClick on ", node()->name(), " has no ModelButton beside it");
   if (node()->childCount() == 0) {
     Log::Error("MapOnClick on ", node()->name(), " has no building child to bob");
     return;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/ModelDrag.h"
 #include "engine/base/Mathf.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "core/ModelDrag.h"
 #include "services/AudionManager.h"
 
 namespace tt {

@@ -1,8 +1,8 @@
 #pragma once
 #include <climits>
 
-#include "engine/base/Vec2.h"
 #include "core/PanRange.h"
+#include "engine/base/Vec2.h"
 #include "engine/reflection/Curve.h"
 
 namespace tt {

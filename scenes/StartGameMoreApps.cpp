@@ -101,8 +101,10 @@ bool StartGame::PictureArrived(const WebResponse& r) {
 
 void StartGame::MoreAppsBtn() {
   std::string page = Setting("developer_page");
-  if (page.empty()) Log::Warning("No developer_page setting: the more-apps button opens nothing");
-  else GrownUpGate::OpenUrl(page);
+  if (page.empty())
+    Log::Warning("No developer_page setting: the more-apps button opens nothing");
+  else
+    GrownUpGate::OpenUrl(page);
   MyAnalytics::LogEvent(" MoreApps按钮");
 }
 

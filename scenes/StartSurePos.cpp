@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"

@@ -162,8 +162,7 @@ void UI_Control_ScrollFlow::LateUpdate() {
   std::vector<UI_Control_ScrollFlow_Item*> shown;
   for (auto* item : Live())
     if (item->v >= 0.1f && item->v <= 0.9f) shown.push_back(item);
-  std::stable_sort(shown.begin(), shown.end(),
-                   [](auto* a, auto* b) { return a->sv < b->sv; });
+  std::stable_sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->sv < b->sv; });
   for (size_t i = 0; i < shown.size(); ++i) shown[i]->node()->SetSiblingIndex(static_cast<int>(i));
 }
 

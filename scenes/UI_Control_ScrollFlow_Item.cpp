@@ -23,10 +23,13 @@ void UI_Control_ScrollFlow_Item::Drag(float value) {
   if (!flow) return;
   v += value;
   Node* n = node();
-  Vec2 at = n->rect() ? n->rect()->anchoredPosition : Vec2{n->localPosition().x, n->localPosition().y};
+  Vec2 at =
+      n->rect() ? n->rect()->anchoredPosition : Vec2{n->localPosition().x, n->localPosition().y};
   at.x = flow->GetPosition(v) * flow->Width;
-  if (n->rect()) RectTransform::SetAnchoredPosition(*n, at);
-  else n->SetLocalPosition({at.x, n->localPosition().y, n->localPosition().z});
+  if (n->rect())
+    RectTransform::SetAnchoredPosition(*n, at);
+  else
+    n->SetLocalPosition({at.x, n->localPosition().y, n->localPosition().z});
   p = n->localPosition();
   color.a = flow->GetApa(v);
   if (Image* i = img.get()) i->color = color;

@@ -1,9 +1,9 @@
 #include "services/Estimate.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/reflection/Reflection.h"
 #include "services/GrownUpGate.h"
 #include "services/MyAlert.h"
 #include "services/MyAnalytics.h"

@@ -1,8 +1,8 @@
 #include "services/GetNewVersion.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/Reflection.h"
 #include "services/GrownUpGate.h"
 #include "services/MyAlert.h"
 #include "services/StoreLinks.h"

@@ -28,8 +28,10 @@ class GateKey : public Component, public IPointerClickHandler {
   void OnPointerClick(PointerEventData&) override {
     GrownUpGate* g = gate.get();
     if (!g) return;
-    if (number == kCancelKey) g->Cancel();
-    else g->Press(number);
+    if (number == kCancelKey)
+      g->Cancel();
+    else
+      g->Press(number);
   }
 };
 
@@ -109,8 +111,8 @@ void GrownUpGate::Build() {
   }
   const bool zh = Chinese();
   const auto& words = zh ? kNumbersZh : kNumbersEn;
-  question_ = zh ? std::string("家长请依次点击：") + words[asked_[0]] + "、" + words[asked_[1]] + "、" +
-                       words[asked_[2]]
+  question_ = zh ? std::string("家长请依次点击：") + words[asked_[0]] + "、" + words[asked_[1]] +
+                       "、" + words[asked_[2]]
                  : std::string("For grown-ups: tap ") + words[asked_[0]] + ", " + words[asked_[1]] +
                        ", " + words[asked_[2]];
 

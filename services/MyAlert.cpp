@@ -11,8 +11,10 @@ MyAlert* MyAlert::GetInstance() {
   if (instance_) return instance_.get();
   World* w = World::Current();
   if (!w) return nullptr;
-  if (auto* found = w->FindObjectOfType<MyAlert>()) instance_ = found;
-  else instance_ = w->CreateNode("")->AddComponent<MyAlert>();
+  if (auto* found = w->FindObjectOfType<MyAlert>())
+    instance_ = found;
+  else
+    instance_ = w->CreateNode("")->AddComponent<MyAlert>();
   return instance_.get();
 }
 

@@ -1,9 +1,9 @@
 #include "services/MyAnalytics.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -8,7 +8,8 @@ std::shared_ptr<AnimationState> Animation::Play(std::string_view name, int playT
   return owner_.StartState(name, playTimes, 0);
 }
 
-std::shared_ptr<AnimationState> Animation::FadeIn(std::string_view name, float fadeTime, int playTimes) {
+std::shared_ptr<AnimationState> Animation::FadeIn(std::string_view name, float fadeTime,
+                                                  int playTimes) {
   return owner_.StartState(name, playTimes, fadeTime);
 }
 

@@ -21,7 +21,8 @@ AnimationState::Position AnimationState::position() const {
   const float d = data_->duration;
   if (completed_) return {std::max(0, passes_ - 1), std::max(0.0f, d)};
   if (d <= 0) return {passes_, 0};
-  return {passes_, std::clamp(static_cast<float>(time_ - passes_ * static_cast<double>(d)), 0.0f, d)};
+  return {passes_,
+          std::clamp(static_cast<float>(time_ - passes_ * static_cast<double>(d)), 0.0f, d)};
 }
 
 float AnimationState::currentTime() const { return position().time; }

@@ -40,8 +40,8 @@ class AnimationState {
   friend class Animation;
   friend class Armature;
 
-  AnimationState(std::shared_ptr<const ArmatureData> armature, const AnimationData& data,
-                 int times, float fadeTime);
+  AnimationState(std::shared_ptr<const ArmatureData> armature, const AnimationData& data, int times,
+                 float fadeTime);
 
   struct Advanced {
     int loops = 0;

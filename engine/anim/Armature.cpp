@@ -3,9 +3,9 @@
 #include "engine/anim/ArmatureSystem.h"
 #include "engine/anim/Keyframes.h"
 #include "engine/base/Log.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -27,7 +27,8 @@ void CheckKeyOrder(const ArmatureData& data, const Node* where) {
   };
   for (auto& a : data.animations) {
     for (auto& b : a.bones)
-      if (!KeysInOrder(b.position) || !KeysInOrder(b.rotation) || !KeysInOrder(b.scale)) complain(a, b.bone);
+      if (!KeysInOrder(b.position) || !KeysInOrder(b.rotation) || !KeysInOrder(b.scale))
+        complain(a, b.bone);
     for (auto& s : a.slots)
       if (!KeysInOrder(s.color) || !KeysInOrder(s.displayIndex)) complain(a, s.slot);
   }
@@ -59,7 +60,9 @@ void Armature::EnsureBuilt() {
   for (auto& s : data->slots) {
     const std::string& nodeName = s.node.empty() ? s.name : s.node;
     Node* n = FindDescendant(node(), nodeName);
-    if (!n) Log::Error("Armature ", node()->Path(), ": slot \"", s.name, "\" has no node \"", nodeName, "\"");
+    if (!n)
+      Log::Error("Armature ", node()->Path(), ": slot \"", s.name, "\" has no node \"", nodeName,
+                 "\"");
     slots_.emplace_back(s.name, n, s.displays, s.displayIndex, s.color);
   }
 }
@@ -81,7 +84,8 @@ Node* Armature::GetBone(std::string_view name) {
   return it->second.get();
 }
 
-std::shared_ptr<AnimationState> Armature::StartState(std::string_view name, int playTimes, float fadeTime) {
+std::shared_ptr<AnimationState> Armature::StartState(std::string_view name, int playTimes,
+                                                     float fadeTime) {
   EnsureBuilt();
   const AnimationData* anim = data ? data->FindAnimation(name) : nullptr;
   if (!anim) {
@@ -188,7 +192,8 @@ void Armature::Step(float dt) {
 }
 
 void Armature::Bind(TypeBuilder<Armature>& t) {
-  t.Field("data", &Armature::data).Field("animationName", &Armature::animationName)
+  t.Field("data", &Armature::data)
+      .Field("animationName", &Armature::animationName)
       .Field("onLoopComplete", &Armature::onLoopComplete)
       .Field("onComplete", &Armature::onComplete);
 }

@@ -9,8 +9,8 @@
 #include "engine/anim/AnimationData.h"
 #include "engine/anim/Slot.h"
 #include "engine/base/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 
@@ -53,8 +53,8 @@ class Armature : public Component {
   std::shared_ptr<AnimationState> StartState(std::string_view name, int playTimes, float fadeTime);
   void SnapshotFadeFrom(AnimationState& s);
   void ApplyPose(const AnimationState& s);
-  void WriteDisplayKeys(AnimationState& s, AnimationState::Position from, AnimationState::Position to,
-                        bool includeFrom);
+  void WriteDisplayKeys(AnimationState& s, AnimationState::Position from,
+                        AnimationState::Position to, bool includeFrom);
 
   std::shared_ptr<const ArmatureData> built_;
   std::vector<Slot> slots_;

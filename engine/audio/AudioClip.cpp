@@ -13,7 +13,8 @@ constexpr int kSilenceRate = 22050;
 
 bool EndsWithWav(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return ext == ".wav";
 }
 }  // namespace

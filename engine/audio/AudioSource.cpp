@@ -2,17 +2,20 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
-AudioSystem* AudioSource::system() const { return world() ? &world()->Get<AudioSystem>() : nullptr; }
+AudioSystem* AudioSource::system() const {
+  return world() ? &world()->Get<AudioSystem>() : nullptr;
+}
 
 bool AudioSource::VoiceAlive() const {
   AudioSystem* audio = system();
-  return voice_ != 0 && audio && serial_ == audio->backendSerial() && audio->backend().IsAlive(voice_);
+  return voice_ != 0 && audio && serial_ == audio->backendSerial() &&
+         audio->backend().IsAlive(voice_);
 }
 
 void AudioSource::Play() {
@@ -65,9 +68,14 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
   using A = AudioSource;
-  t.Field("clip", &A::clip).Field("mute", &A::mute).Field("loop", &A::loop)
-      .Field("volume", &A::volume).Field("playOnAwake", &A::playOnAwake)
-      .Method("Play", &A::Play).Method("Pause", &A::Pause).Method("UnPause", &A::UnPause)
+  t.Field("clip", &A::clip)
+      .Field("mute", &A::mute)
+      .Field("loop", &A::loop)
+      .Field("volume", &A::volume)
+      .Field("playOnAwake", &A::playOnAwake)
+      .Method("Play", &A::Play)
+      .Method("Pause", &A::Pause)
+      .Method("UnPause", &A::UnPause)
       .Method("Stop", &A::Stop);
 }
 

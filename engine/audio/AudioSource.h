@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 

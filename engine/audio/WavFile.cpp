@@ -7,7 +7,9 @@
 namespace tt {
 namespace {
 
-uint32_t U32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -29,7 +31,8 @@ struct Parsed {
 
 // Walks the RIFF chunks; a truncated data chunk counts only the bytes present.
 bool Parse(const std::vector<uint8_t>& bytes, Parsed& out, std::string* error) {
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4))
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4))
     return Fail(error, "not a RIFF/WAVE file");
   bool haveFormat = false;
   size_t at = 12;
@@ -68,7 +71,8 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string*
 
 float WavInfo::length() const {
   const int frameBytes = channels * bitsPerSample / 8;
-  return frameBytes > 0 && sampleRate > 0 ? static_cast<float>(dataBytes / frameBytes) / sampleRate : 0.0f;
+  return frameBytes > 0 && sampleRate > 0 ? static_cast<float>(dataBytes / frameBytes) / sampleRate
+                                          : 0.0f;
 }
 
 std::optional<WavInfo> ReadWavInfo(const std::string& path, std::string* error) {
@@ -119,7 +123,8 @@ bool WriteWav(const std::string& path, const WavData& wav, std::string* error) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return Fail(error, "cannot write " + path);
   auto bytes = EncodeWav(wav);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return out.good() || Fail(error, "write failed: " + path);
 }
 

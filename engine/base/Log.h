@@ -15,13 +15,21 @@ class Log {
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
   template <class... A>
-  static void Debug(const A&... a) { if (debugEnabled_) Write(LogLevel::Debug, Join(a...)); }
+  static void Debug(const A&... a) {
+    if (debugEnabled_) Write(LogLevel::Debug, Join(a...));
+  }
   template <class... A>
-  static void Info(const A&... a) { Write(LogLevel::Info, Join(a...)); }
+  static void Info(const A&... a) {
+    Write(LogLevel::Info, Join(a...));
+  }
   template <class... A>
-  static void Warning(const A&... a) { Write(LogLevel::Warning, Join(a...)); }
+  static void Warning(const A&... a) {
+    Write(LogLevel::Warning, Join(a...));
+  }
   template <class... A>
-  static void Error(const A&... a) { Write(LogLevel::Error, Join(a...)); }
+  static void Error(const A&... a) {
+    Write(LogLevel::Error, Join(a...));
+  }
 
   static void Write(LogLevel level, const std::string& line);
   static void SetDebugEnabled(bool on) { debugEnabled_ = on; }

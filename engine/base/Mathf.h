@@ -18,7 +18,8 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 /// Float comparison with a tolerance scaled to the magnitude of the operands.
 inline bool Approximately(float a, float b) {
-  return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+  return std::fabs(b - a) <
+         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
 }
 /// Wraps an angle in degrees into (-180, 180].
 inline float DeltaAngle(float from, float to) {

@@ -25,7 +25,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}                                                     // NOLINT
   Ref(T* p) : cell_(p ? static_cast<const Object*>(p)->life() : nullptr) {}  // NOLINT
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT

@@ -56,10 +56,14 @@ Vec3 Quat::EulerAngles() const {
 Quat Quat::Slerp(Quat a, Quat b, float t) {
   t = Clamp01(t);
   float d = Dot(a, b);
-  if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
   if (d > 0.9995f) {
     return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                a.w + (b.w - a.w) * t}.Normalized();
+                a.w + (b.w - a.w) * t}
+        .Normalized();
   }
   float th = std::acos(d);
   float s = std::sin(th);

@@ -12,7 +12,9 @@ struct Rect {
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 center() const { return {x + width / 2, y + height / 2}; }
   Vec2 size() const { return {width, height}; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
   bool Overlaps(const Rect& o) const {
     return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
   }

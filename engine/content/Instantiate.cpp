@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneDump.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -62,7 +62,9 @@ Node* FromNode(Node& original, const std::optional<Placement>& at, Node* parent)
 
 }  // namespace
 
-Node* Instantiate(const Prefab& prefab, Node* parent) { return FromPrefab(prefab, std::nullopt, parent); }
+Node* Instantiate(const Prefab& prefab, Node* parent) {
+  return FromPrefab(prefab, std::nullopt, parent);
+}
 
 Node* Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Node* parent) {
   return FromPrefab(prefab, Placement{position, rotation}, parent);

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/content/NodeTemplate.h"
-#include "engine/reflection/FieldCodecs.h"
 #include "engine/content/Prefab.h"
+#include "engine/reflection/FieldCodecs.h"
 
 namespace tt {
 
@@ -20,8 +20,10 @@ struct Codec<NodeTemplate> {
   static void Read(const Json& j, NodeTemplate& out, ReadContext& cx) {
     std::shared_ptr<Prefab> prefab;
     Codec<std::shared_ptr<Prefab>>::Read(j, prefab, cx);
-    if (prefab) out = PrefabTemplate{std::move(prefab)};
-    else out = nullptr;
+    if (prefab)
+      out = PrefabTemplate{std::move(prefab)};
+    else
+      out = nullptr;
   }
   static Json Write(const NodeTemplate& v, WriteContext& cx) {
     const auto* t = v.target<PrefabTemplate>();

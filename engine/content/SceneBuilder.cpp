@@ -13,7 +13,9 @@ namespace {
 // Keeps Push/Pop paired across early returns.
 struct PathGuard {
   template <class K>
-  PathGuard(ReadContext& cx, const K& key) : cx(cx) { cx.Push(key); }
+  PathGuard(ReadContext& cx, const K& key) : cx(cx) {
+    cx.Push(key);
+  }
   ~PathGuard() { cx.Pop(); }
   ReadContext& cx;
 };
@@ -103,8 +105,10 @@ Node* SceneBuilder::BuildItem(const Item& item) {
 Node* SceneBuilder::MakeNode(const Json& j, Node* parent, bool isRoot) {
   std::string name;
   auto nameIt = j.find("name");
-  if (nameIt != j.end() && nameIt->is_string()) name = nameIt->get<std::string>();
-  else if (!j.contains("prefab")) cx_.Error("a node needs a \"name\" string");
+  if (nameIt != j.end() && nameIt->is_string())
+    name = nameIt->get<std::string>();
+  else if (!j.contains("prefab"))
+    cx_.Error("a node needs a \"name\" string");
   Node* n;
   if (isRoot && scene_) {
     Scene* previous = world_.activeScene();
@@ -129,8 +133,10 @@ void SceneBuilder::ReadNode(const Json& j, Node& n, bool isInstance) {
     const Json& v = it.value();
     PathGuard g(cx_, key);
     if (key == "name") {
-      if (v.is_string()) n.SetName(v.get<std::string>());
-      else cx_.Error("expected a string, got " + codec::JsonKind(v));
+      if (v.is_string())
+        n.SetName(v.get<std::string>());
+      else
+        cx_.Error("expected a string, got " + codec::JsonKind(v));
     } else if (key == "tag") {
       std::string tag = n.tag();
       Codec<std::string>::Read(v, tag, cx_);
@@ -138,15 +144,19 @@ void SceneBuilder::ReadNode(const Json& j, Node& n, bool isInstance) {
     } else if (key == "layer") {
       int layer = n.layer();
       Codec<int>::Read(v, layer, cx_);
-      if (layer < 0 || layer > 31) cx_.Error("a layer is 0 to 31");
-      else n.SetLayer(layer);
+      if (layer < 0 || layer > 31)
+        cx_.Error("a layer is 0 to 31");
+      else
+        n.SetLayer(layer);
     } else if (key == "active") {
       bool on = n.activeSelf();
       Codec<bool>::Read(v, on, cx_);
       auto held = std::find_if(heldRoots_.begin(), heldRoots_.end(),
                                [&](auto& h) { return h.first.get() == &n; });
-      if (held != heldRoots_.end()) held->second = on;
-      else n.SetActive(on);
+      if (held != heldRoots_.end())
+        held->second = on;
+      else
+        n.SetActive(on);
     } else if (key == "position") {
       Vec3 p = n.localPosition();
       Codec<Vec3>::Read(v, p, cx_);
@@ -172,8 +182,10 @@ void SceneBuilder::ReadNode(const Json& j, Node& n, bool isInstance) {
                        : f.key() == "anchoredPosition" ? &r.anchoredPosition
                        : f.key() == "sizeDelta"        ? &r.sizeDelta
                                                        : nullptr;
-        if (target) Codec<Vec2>::Read(f.value(), *target, cx_);
-        else cx_.Error("unknown rect key \"" + f.key() + "\"");
+        if (target)
+          Codec<Vec2>::Read(f.value(), *target, cx_);
+        else
+          cx_.Error("unknown rect key \"" + f.key() + "\"");
       }
     } else if (key == "components") {
       ReadComponents(v, n);
@@ -373,8 +385,10 @@ void SceneBuilder::ApplyOverrides(const Json& list, Node& instanceRoot) {
                 found = comp.get();
                 break;
               }
-          if (!found) cx_.Error("the node \"" + target->name() + "\" has no " + c.key());
-          else ReadComponentFields(c.value(), *found);
+          if (!found)
+            cx_.Error("the node \"" + target->name() + "\" has no " + c.key());
+          else
+            ReadComponentFields(c.value(), *found);
         }
       } else if (key == "children" || key == "prefab" || key == "overrides") {
         cx_.Error("an override cannot change \"" + key + "\"");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/ContentContext.h"
 #include "engine/content/Prefab.h"
+#include "engine/reflection/ContentContext.h"
 
 namespace tt {
 

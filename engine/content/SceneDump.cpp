@@ -40,7 +40,8 @@ Json DumpNode(Node& node, WriteContext& cx) {
   if (node.tag() != "Untagged") j["tag"] = node.tag();
   if (node.layer() != 0) j["layer"] = node.layer();
   if (!node.activeSelf()) j["active"] = false;
-  if (!node.localPosition().ExactlyEquals(Vec3::zero())) j["position"] = Vec(node.localPosition(), cx);
+  if (!node.localPosition().ExactlyEquals(Vec3::zero()))
+    j["position"] = Vec(node.localPosition(), cx);
   Vec3 e = node.localEulerAngles();
   Json euler = Euler(e);
   if (euler != Json::array({0.0, 0.0, 0.0})) j["rotation"] = euler;

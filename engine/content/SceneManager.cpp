@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {
@@ -144,7 +144,8 @@ bool SceneManager::UnloadSceneAsync(const std::string& name) {
 }
 
 void SceneManager::UnloadSceneAsync(Scene* scene) {
-  if (scene && std::find(pendingUnloads_.begin(), pendingUnloads_.end(), scene) == pendingUnloads_.end())
+  if (scene &&
+      std::find(pendingUnloads_.begin(), pendingUnloads_.end(), scene) == pendingUnloads_.end())
     pendingUnloads_.push_back(scene);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -74,10 +74,10 @@ void ValidateIndex(AssetDatabase& assets, std::vector<ContentProblem>& out) {
   for (size_t i = 0; i < list->size(); ++i) {
     const Json& n = (*list)[i];
     std::error_code ec;
-    if (!n.is_string() ||
-        !std::filesystem::is_regular_file(assets.root() / "scenes" / (n.get<std::string>() + ".json"), ec))
-      out.push_back({path.string(), "/scenes/" + std::to_string(i),
-                     "no scene file for " + n.dump()});
+    if (!n.is_string() || !std::filesystem::is_regular_file(
+                              assets.root() / "scenes" / (n.get<std::string>() + ".json"), ec))
+      out.push_back(
+          {path.string(), "/scenes/" + std::to_string(i), "no scene file for " + n.dump()});
   }
 }
 

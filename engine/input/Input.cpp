@@ -42,8 +42,7 @@ void Input::MoveFinger(int fingerId, Vec2 position, EventOrigin origin) {
 }
 
 void Input::ReleaseFinger(int fingerId, Vec2 position, EventOrigin origin) {
-  if (Accept(fingerId, origin, "release"))
-    pending_.push_back({Kind::Release, fingerId, position});
+  if (Accept(fingerId, origin, "release")) pending_.push_back({Kind::Release, fingerId, position});
 }
 
 void Input::CancelFinger(int fingerId, EventOrigin origin) {
@@ -74,8 +73,7 @@ void Input::SetKey(Key key, bool down) { keys_[static_cast<int>(key)] = down; }
 
 Touch Input::GetTouch(int index) const {
   if (index < 0 || index >= touchCount()) {
-    Log::Error("Input.GetTouch: index ", index, " is out of range (", touchCount(),
-               " touches)");
+    Log::Error("Input.GetTouch: index ", index, " is out of range (", touchCount(), " touches)");
     return {};
   }
   return touches_[index];
@@ -165,8 +163,8 @@ void Input::SettlePhases() {
   touches_.clear();
   for (Finger& f : fingers_) {
     Touch& t = f.touch;
-    if (!f.fresh) t.phase = t.position.ExactlyEquals(f.previous) ? TouchPhase::Stationary
-                                                                 : TouchPhase::Moved;
+    if (!f.fresh)
+      t.phase = t.position.ExactlyEquals(f.previous) ? TouchPhase::Stationary : TouchPhase::Moved;
     t.deltaPosition = t.phase == TouchPhase::Began ? Vec2{} : t.position - f.previous;
     touches_.push_back(t);
   }

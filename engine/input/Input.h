@@ -98,7 +98,7 @@ class Input : public WorldService {
   std::vector<Event> pending_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;  // fingers_ as the frame shows them
-  bool mouseButton_ = false;            // finger 0 is held by the mouse (as fed)
+  bool mouseButton_ = false;    // finger 0 is held by the mouse (as fed)
   bool keys_[4] = {};
   Axis horizontal_{Key::LeftArrow, Key::RightArrow};
   Axis vertical_{Key::DownArrow, Key::UpArrow};

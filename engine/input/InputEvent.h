@@ -11,10 +11,16 @@ enum class Key { LeftArrow, RightArrow, UpArrow, DownArrow };
 /// is finger 0; touch fingers get ids from 1 up while they are down.
 struct InputEvent {
   enum class Kind {
-    FingerDown, FingerMove, FingerUp,
-    MouseDown, MouseMove, MouseUp,
-    KeyDown, KeyUp,
-    Resized, Quit,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    KeyDown,
+    KeyUp,
+    Resized,
+    Quit,
   };
   Kind kind = Kind::Quit;
   int finger = 0;

@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/physics/LocalBoxFit.h"
-#include "engine/scene/Node.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/Node.h"
 
 namespace tt {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/physics/Physics.h"
-#include "engine/scene/World.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/World.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/base/Bounds.h"
 #include "engine/physics/Ray.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Polygon2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/World.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/World.h"
 
 namespace tt {
 
@@ -49,9 +49,7 @@ Vec2 Collider2D::localExtents() const {
   return (hi - lo) * 0.5f;
 }
 
-bool Collider2D::OverlapPoint(Vec2 point) const {
-  return PolygonContains(WorldOutline(), point);
-}
+bool Collider2D::OverlapPoint(Vec2 point) const { return PolygonContains(WorldOutline(), point); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   const uint64_t version = world()->structureVersion();

@@ -5,8 +5,8 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 

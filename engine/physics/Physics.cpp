@@ -19,8 +19,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance,
     if (c && InLayerMask(c->node()->layer(), layerMask) && c->Raycast(ray, maxDistance, d))
       hits.push_back({c, ray.GetPoint(d), d});
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   return hits;
 }
 

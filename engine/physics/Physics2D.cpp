@@ -102,7 +102,8 @@ void Physics2D::DriveJoints(float dt) {
     Rigidbody2D* body = j->GetComponent<Rigidbody2D>();
     if (!body || !body->simulated) continue;
     const float advance = j->Turn(dt);
-    auto it = std::find_if(rolls.begin(), rolls.end(), [&](const Roll& r) { return r.body == body; });
+    auto it =
+        std::find_if(rolls.begin(), rolls.end(), [&](const Roll& r) { return r.body == body; });
     if (it == rolls.end()) it = rolls.insert(rolls.end(), Roll{body, 0, 0, {}});
     if (j->useMotor) {
       it->sum += advance;
@@ -203,9 +204,15 @@ void Physics2D::DeliverSide(Callback kind, Collider2D& self, const Ref<Collider2
     Collider2D* o = other.get();
     if (!c || !o) continue;
     switch (kind) {
-      case Callback::Enter: c->OnTriggerEnter2D(*o); break;
-      case Callback::Stay: c->OnTriggerStay2D(*o); break;
-      case Callback::Exit: c->OnTriggerExit2D(*o); break;
+      case Callback::Enter:
+        c->OnTriggerEnter2D(*o);
+        break;
+      case Callback::Stay:
+        c->OnTriggerStay2D(*o);
+        break;
+      case Callback::Exit:
+        c->OnTriggerExit2D(*o);
+        break;
     }
   }
 }

@@ -58,7 +58,7 @@ bool RayToPolygonEdge(Vec2 origin, Vec2 dir, const std::vector<Vec2>& poly, floa
     float denom = Cross(dir, e);
     if (denom == 0) continue;  // parallel: the neighbouring edges report the hit
     Vec2 ao = a - origin;
-    float t = Cross(ao, e) / denom;  // along the ray
+    float t = Cross(ao, e) / denom;    // along the ray
     float u = Cross(ao, dir) / denom;  // along the edge
     if (t < 0 || u < 0 || u > 1) continue;
     if (!found || t < distance) distance = t;

@@ -5,7 +5,8 @@
 namespace tt {
 
 void BindEnum(EnumBuilder<RigidbodyType2D>& e) {
-  e.Value("Dynamic", RigidbodyType2D::Dynamic).Value("Kinematic", RigidbodyType2D::Kinematic)
+  e.Value("Dynamic", RigidbodyType2D::Dynamic)
+      .Value("Kinematic", RigidbodyType2D::Kinematic)
       .Value("Static", RigidbodyType2D::Static);
 }
 

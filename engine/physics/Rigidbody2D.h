@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 

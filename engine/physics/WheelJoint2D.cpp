@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/scene/World.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/World.h"
 
 namespace tt {
 
@@ -40,7 +40,8 @@ void JointMotor2D::Bind(TypeBuilder<JointMotor2D>& t) {
 }
 
 void WheelJoint2D::Bind(TypeBuilder<WheelJoint2D>& t) {
-  t.Field("connectedBody", &WheelJoint2D::connectedBody).Field("useMotor", &WheelJoint2D::useMotor)
+  t.Field("connectedBody", &WheelJoint2D::connectedBody)
+      .Field("useMotor", &WheelJoint2D::useMotor)
       .Field("motor", &WheelJoint2D::motor);
 }
 

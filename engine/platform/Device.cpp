@@ -29,7 +29,9 @@ DateTime Broken(const std::tm& t) {
 }  // namespace
 
 Device::Device(PlatformBackend* backend, const Settings* settings)
-    : backend_(backend), settings_(settings), clock_([] { return std::chrono::system_clock::now(); }) {
+    : backend_(backend),
+      settings_(settings),
+      clock_([] { return std::chrono::system_clock::now(); }) {
   // Asked once: the system call is slow on some platforms and the answer does not change.
   if (backend_)
     for (auto& locale : backend_->PreferredLocales()) {

@@ -1,14 +1,15 @@
 #include "engine/platform/Prefs.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/ContentJson.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 namespace {
@@ -57,8 +58,10 @@ void Prefs::Load() {
   std::string text;
   ParseError err;
   std::optional<Json> json;
-  if (ReadWholeFile(file_, text)) json = ParseContent(text, file_.string(), &err);
-  else err = {file_.string(), 0, 0, "cannot be read"};
+  if (ReadWholeFile(file_, text))
+    json = ParseContent(text, file_.string(), &err);
+  else
+    err = {file_.string(), 0, 0, "cannot be read"};
   if (json && json->is_object()) {
     values_ = std::move(*json);
     return;

@@ -37,8 +37,10 @@ bool Settings::LoadFile(const std::filesystem::path& file, bool defaults) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
   if (!json) {
-    if (defaults) ReportFatalContentError(err);
-    else Log::Error("user settings file does not parse: ", err.ToString());
+    if (defaults)
+      ReportFatalContentError(err);
+    else
+      Log::Error("user settings file does not parse: ", err.ToString());
     return false;
   }
   if (!json->is_object()) {
@@ -52,8 +54,10 @@ bool Settings::LoadFile(const std::filesystem::path& file, bool defaults) {
       ok = false;
       continue;
     }
-    if (defaults) values_[it.key()] = it->get<std::string>();
-    else ok = Set(it.key(), it->get<std::string>(), file.string()) && ok;
+    if (defaults)
+      values_[it.key()] = it->get<std::string>();
+    else
+      ok = Set(it.key(), it->get<std::string>(), file.string()) && ok;
   }
   return ok;
 }
@@ -98,8 +102,10 @@ std::string Settings::Describe() const {
   std::string out;
   for (auto& [k, v] : values_) {
     out += k + "=";
-    if (IsSecret(k)) out += v.empty() ? "(empty)" : "(set, hidden)";
-    else out += v;
+    if (IsSecret(k))
+      out += v.empty() ? "(empty)" : "(set, hidden)";
+    else
+      out += v;
     out += "\n";
   }
   return out;

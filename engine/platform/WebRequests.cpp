@@ -81,8 +81,7 @@ void WebRequests::Queue(std::string url, bool picture, const Object* owner, Done
   {
     std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(job));
-    if (workers_.size() < kWorkers)
-      workers_.emplace_back([this] { Work(); });
+    if (workers_.size() < kWorkers) workers_.emplace_back([this] { Work(); });
   }
   ++pending_;
   wake_.notify_one();

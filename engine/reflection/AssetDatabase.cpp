@@ -50,8 +50,10 @@ void AssetDatabase::RegisterKind(std::type_index type, std::string kind,
   k.folders.clear();
   for (auto& f : folders) {
     auto eq = f.find('=');
-    if (eq == std::string::npos) k.folders.push_back({"", f});
-    else k.folders.push_back({f.substr(0, eq), f.substr(eq + 1)});
+    if (eq == std::string::npos)
+      k.folders.push_back({"", f});
+    else
+      k.folders.push_back({f.substr(0, eq), f.substr(eq + 1)});
   }
   k.extensions = std::move(extensions);
 }
@@ -98,8 +100,10 @@ std::optional<AssetFile> AssetDatabase::FindFile(std::type_index type,
       if (std::filesystem::is_regular_file(metaPath, ec)) {
         ParseError err;
         auto meta = LoadContentFile(metaPath, &err);
-        if (meta) f.meta = std::move(*meta);
-        else Log::Error("asset metadata does not parse: ", err.ToString());
+        if (meta)
+          f.meta = std::move(*meta);
+        else
+          Log::Error("asset metadata does not parse: ", err.ToString());
       }
       return f;
     }

@@ -76,7 +76,9 @@ class AssetDatabase {
     return out;
   }
   template <class T>
-  std::string KindName() const { return KindName(typeid(T)); }
+  std::string KindName() const {
+    return KindName(typeid(T));
+  }
 
   /// The name an asset was loaded under ("" when it did not come from here).
   std::string NameOf(const void* asset) const;
@@ -90,8 +92,7 @@ class AssetDatabase {
   std::string KindName(std::type_index type) const;
   void RegisterKind(std::type_index type, std::string kind, std::vector<std::string> folders,
                     std::vector<std::string> extensions);
-  void SetLoader(std::type_index type,
-                 std::function<std::shared_ptr<void>(const AssetFile&)> load);
+  void SetLoader(std::type_index type, std::function<std::shared_ptr<void>(const AssetFile&)> load);
   void SetStandIn(std::type_index type,
                   std::function<std::shared_ptr<void>(const std::string&)> make);
 

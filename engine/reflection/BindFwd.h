@@ -5,6 +5,8 @@
 //   void BindEnum(EnumBuilder<Ease>& e);             // beside the enum, defined in a .cpp
 
 namespace tt {
-template <class T> class TypeBuilder;
-template <class E> class EnumBuilder;
+template <class T>
+class TypeBuilder;
+template <class E>
+class EnumBuilder;
 }  // namespace tt

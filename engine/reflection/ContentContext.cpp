@@ -37,9 +37,12 @@ std::string ReadContext::JsonPath() const {
       out += std::to_string(index);
     } else {
       for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+          out += "~0";
+        else if (c == '/')
+          out += "~1";
+        else
+          out += c;
       }
     }
   }

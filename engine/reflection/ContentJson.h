@@ -1,11 +1,10 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace tt {
 
@@ -22,8 +21,7 @@ struct ParseError {
 
 /// Parses JSON text; on failure fills `error` (with a 1-based line and column) and
 /// returns nothing. Never throws.
-std::optional<Json> ParseContent(std::string_view text, const std::string& file,
-                                 ParseError* error);
+std::optional<Json> ParseContent(std::string_view text, const std::string& file, ParseError* error);
 /// Reads a whole file; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 /// Reads and parses a content file; a missing file is reported as a parse error too.

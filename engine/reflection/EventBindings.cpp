@@ -135,8 +135,7 @@ std::optional<ResolvedCall> ResolveBinding(const Json& b, ReadContext& cx) {
   bool argOk = ReadArg(b.contains("arg") ? b["arg"] : Json(nullptr), method->arg, r.decl.arg, cx);
   cx.Pop();
   if (!argOk) return std::nullopt;
-  r.call = [ref = Ref<Component>(found), cast = info->cast, call = method->call,
-            arg = r.decl.arg] {
+  r.call = [ref = Ref<Component>(found), cast = info->cast, call = method->call, arg = r.decl.arg] {
     if (Component* c = ref.get()) call(cast(c), arg);
   };
   return r;
@@ -161,7 +160,8 @@ void ReadBindings(const Json& j, ReadContext& cx, std::function<void()> clear,
       }
       cx.Pop();
     }
-    if (cx.component()) cx.world().Get<BindingTable>().Set(cx.component(), cx.field(), std::move(decls));
+    if (cx.component())
+      cx.world().Get<BindingTable>().Set(cx.component(), cx.field(), std::move(decls));
   });
 }
 
@@ -175,11 +175,20 @@ Json WriteBindings(WriteContext& cx) {
            {"component", s.component},
            {"method", s.method}};
     switch (s.arg.kind) {
-      case ArgKind::None: break;
-      case ArgKind::String: b["arg"] = s.arg.text; break;
-      case ArgKind::Number: b["arg"] = s.arg.number; break;
-      case ArgKind::Bool: b["arg"] = s.arg.flag; break;
-      case ArgKind::Node: b["arg"] = cx.NodeReference(s.arg.node.get()); break;
+      case ArgKind::None:
+        break;
+      case ArgKind::String:
+        b["arg"] = s.arg.text;
+        break;
+      case ArgKind::Number:
+        b["arg"] = s.arg.number;
+        break;
+      case ArgKind::Bool:
+        b["arg"] = s.arg.flag;
+        break;
+      case ArgKind::Node:
+        b["arg"] = cx.NodeReference(s.arg.node.get());
+        break;
     }
     out.push_back(std::move(b));
   }

@@ -1,23 +1,31 @@
 #include "engine/reflection/FieldCodecs.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 
 namespace tt::codec {
 
 std::string JsonKind(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a bool";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "a number";
-    default: return "something else";
+    case Json::value_t::number_float:
+      return "a number";
+    default:
+      return "something else";
   }
 }
 
@@ -96,8 +104,10 @@ void ReadColor(const Json& j, Color& out, ReadContext& cx) {
       bool ok = true;
       for (size_t i = 1; i < s.size(); i += 2) {
         int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) ok = false;
-        else bytes[i / 2] = hi * 16 + lo;
+        if (hi < 0 || lo < 0)
+          ok = false;
+        else
+          bytes[i / 2] = hi * 16 + lo;
       }
       if (ok) {
         out = Color::FromRgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
@@ -119,11 +129,14 @@ Json WriteColor(Color c) {
     bytes[i] = static_cast<int>(std::lround(scaled));
     // Only colours that bytes hold exactly are written as hex, so a dump reads back equal.
     if (bytes[i] < 0 || bytes[i] > 255 || bytes[i] / 255.0f != parts[i])
-      return Json::array({ShortestFloat(c.r), ShortestFloat(c.g), ShortestFloat(c.b), ShortestFloat(c.a)});
+      return Json::array(
+          {ShortestFloat(c.r), ShortestFloat(c.g), ShortestFloat(c.b), ShortestFloat(c.a)});
   }
   char buf[10];
-  if (bytes[3] == 255) std::snprintf(buf, sizeof buf, "#%02x%02x%02x", bytes[0], bytes[1], bytes[2]);
-  else std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", bytes[0], bytes[1], bytes[2], bytes[3]);
+  if (bytes[3] == 255)
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", bytes[0], bytes[1], bytes[2]);
+  else
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", bytes[0], bytes[1], bytes[2], bytes[3]);
   return buf;
 }
 
@@ -159,9 +172,7 @@ Json WriteCurve(const Curve& c) {
   return out;
 }
 
-bool IsExternal(const Json& j) {
-  return j.is_object() && j.size() == 1 && j.contains("$external");
-}
+bool IsExternal(const Json& j) { return j.is_object() && j.size() == 1 && j.contains("$external"); }
 
 namespace {
 template <class T>

@@ -24,9 +24,11 @@
 
 namespace tt {
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 /// The fields of a record type (a plain struct with a static Bind), built on first use.
-template <class T> const TypeInfo& RecordType();
+template <class T>
+const TypeInfo& RecordType();
 
 /// Names of an enum's values, given by a free function beside the enum (found by ADL):
 ///   inline void BindEnum(EnumBuilder<ObjType>& e) { e.Value("human", ObjType::human); }
@@ -41,11 +43,15 @@ class EnumBuilder {
 };
 
 template <class T>
-concept BoundEnum = std::is_enum_v<T> && requires(EnumBuilder<T>& b) { BindEnum(b); };
+concept BoundEnum = std::is_enum_v<T> && requires(EnumBuilder<T>& b) {
+  BindEnum(b);
+};
 
 template <class T>
-concept RecordType_ = std::is_class_v<T> && !std::is_base_of_v<Component, T> &&
-                      requires(TypeBuilder<T>& t) { T::Bind(t); };
+concept RecordType_ =
+    std::is_class_v<T> && !std::is_base_of_v<Component, T> && requires(TypeBuilder<T> & t) {
+  T::Bind(t);
+};
 
 template <class E>
 const std::vector<std::pair<std::string, E>>& EnumValues() {
@@ -87,14 +93,12 @@ struct Codec {
 };
 
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-struct Codec<T> {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {
   static void Read(const Json& j, T& out, ReadContext& cx) {
     if constexpr (std::is_integral_v<T>) {
       long long v;
       if (codec::ReadInteger(j, static_cast<long long>(std::numeric_limits<T>::min()),
-                             static_cast<unsigned long long>(std::numeric_limits<T>::max()), v,
-                             cx))
+                             static_cast<unsigned long long>(std::numeric_limits<T>::max()), v, cx))
         out = static_cast<T>(v);
     } else {
       double v;
@@ -102,16 +106,20 @@ struct Codec<T> {
     }
   }
   static Json Write(const T& v, WriteContext&) {
-    if constexpr (std::is_same_v<T, float>) return codec::ShortestFloat(v);
-    else return v;
+    if constexpr (std::is_same_v<T, float>)
+      return codec::ShortestFloat(v);
+    else
+      return v;
   }
 };
 
 template <>
 struct Codec<bool> {
   static void Read(const Json& j, bool& out, ReadContext& cx) {
-    if (j.is_boolean()) out = j.get<bool>();
-    else cx.Error("expected true or false, got " + codec::JsonKind(j));
+    if (j.is_boolean())
+      out = j.get<bool>();
+    else
+      cx.Error("expected true or false, got " + codec::JsonKind(j));
   }
   static Json Write(bool v, WriteContext&) { return v; }
 };
@@ -119,8 +127,10 @@ struct Codec<bool> {
 template <>
 struct Codec<std::string> {
   static void Read(const Json& j, std::string& out, ReadContext& cx) {
-    if (j.is_string()) out = j.get<std::string>();
-    else cx.Error("expected a string, got " + codec::JsonKind(j));
+    if (j.is_string())
+      out = j.get<std::string>();
+    else
+      cx.Error("expected a string, got " + codec::JsonKind(j));
   }
   static Json Write(const std::string& v, WriteContext&) { return v; }
 };
@@ -291,7 +301,7 @@ struct Codec<Ref<Node>> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct Codec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& out, ReadContext& cx) {
     if (codec::IsExternal(j)) {
@@ -323,8 +333,7 @@ struct Codec<Ref<T>> {
 
 /// Assets by name; the type's kind and loader live in the AssetDatabase.
 template <class T>
-  requires(!std::is_void_v<T>)
-struct Codec<std::shared_ptr<T>> {
+requires(!std::is_void_v<T>) struct Codec<std::shared_ptr<T>> {
   static void Read(const Json& j, std::shared_ptr<T>& out, ReadContext& cx) {
     if (codec::IsExternal(j)) {
       out = std::static_pointer_cast<T>(codec::ExternalAsset(j, cx));
@@ -350,7 +359,8 @@ struct Codec<std::shared_ptr<T>> {
   }
   static Json Write(const std::shared_ptr<T>& v, WriteContext& cx) {
     if (!v) return nullptr;
-    if (cx.copying) return codec::ExternalAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), cx);
+    if (cx.copying)
+      return codec::ExternalAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), cx);
     std::string name = cx.assets() ? cx.assets()->NameOf(v.get()) : std::string();
     if (name.empty()) return nullptr;
     return name;

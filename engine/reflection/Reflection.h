@@ -16,7 +16,8 @@
 //     Event<> OnLit;
 //     void Switch(bool on);
 //     static void Bind(TypeBuilder<Lamp>& t) {
-//       t.Field("color", &Lamp::color).Field("OnLit", &Lamp::OnLit).Method("Switch", &Lamp::Switch);
+//       t.Field("color", &Lamp::color).Field("OnLit", &Lamp::OnLit).Method("Switch",
+//       &Lamp::Switch);
 //     }
 //   };
 //   TT_REGISTER_COMPONENT(Lamp);   // in Lamp.cpp
@@ -32,24 +33,40 @@ struct ArgOf {
   static_assert(sizeof(A) == 0,
                 "a bindable method takes no argument or one string, number, bool or node");
 };
-template <> struct ArgOf<std::string> { static constexpr ArgKind kind = ArgKind::String; };
-template <> struct ArgOf<bool> { static constexpr ArgKind kind = ArgKind::Bool; };
-template <> struct ArgOf<Node*> { static constexpr ArgKind kind = ArgKind::Node; };
-template <> struct ArgOf<Ref<Node>> { static constexpr ArgKind kind = ArgKind::Node; };
+template <>
+struct ArgOf<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+};
+template <>
+struct ArgOf<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+};
+template <>
+struct ArgOf<Node*> {
+  static constexpr ArgKind kind = ArgKind::Node;
+};
+template <>
+struct ArgOf<Ref<Node>> {
+  static constexpr ArgKind kind = ArgKind::Node;
+};
 template <class A>
-  requires(std::is_arithmetic_v<A> && !std::is_same_v<A, bool>)
-struct ArgOf<A> {
+requires(std::is_arithmetic_v<A> && !std::is_same_v<A, bool>) struct ArgOf<A> {
   static constexpr ArgKind kind = ArgKind::Number;
 };
 
 template <class A>
 A ArgValue(const BoundArg& a) {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, std::string>) return a.text;
-  else if constexpr (std::is_same_v<D, bool>) return a.flag;
-  else if constexpr (std::is_same_v<D, Node*>) return a.node.get();
-  else if constexpr (std::is_same_v<D, Ref<Node>>) return a.node;
-  else return static_cast<D>(a.number);
+  if constexpr (std::is_same_v<D, std::string>)
+    return a.text;
+  else if constexpr (std::is_same_v<D, bool>)
+    return a.flag;
+  else if constexpr (std::is_same_v<D, Node*>)
+    return a.node.get();
+  else if constexpr (std::is_same_v<D, Ref<Node>>)
+    return a.node;
+  else
+    return static_cast<D>(a.number);
 }
 }  // namespace detail
 
@@ -62,14 +79,13 @@ class TypeBuilder {
   template <class F, class C>
   TypeBuilder& Field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
-    info_.fields.push_back(
-        {std::move(name),
-         [member](void* o, const Json& j, ReadContext& cx) {
-           Codec<F>::Read(j, static_cast<T*>(o)->*member, cx);
-         },
-         [member](const void* o, WriteContext& cx) {
-           return Codec<F>::Write(static_cast<const T*>(o)->*member, cx);
-         }});
+    info_.fields.push_back({std::move(name),
+                            [member](void* o, const Json& j, ReadContext& cx) {
+                              Codec<F>::Read(j, static_cast<T*>(o)->*member, cx);
+                            },
+                            [member](const void* o, WriteContext& cx) {
+                              return Codec<F>::Write(static_cast<const T*>(o)->*member, cx);
+                            }});
     return *this;
   }
 
@@ -103,10 +119,10 @@ class TypeBuilder {
   TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
     static_assert(std::is_base_of_v<C, T>, "the method belongs to another class");
     using Arg = std::remove_cvref_t<A>;
-    info_.methods.push_back({std::move(name), detail::ArgOf<Arg>::kind,
-                             [fn](void* o, const BoundArg& a) {
-                               (static_cast<T*>(o)->*fn)(detail::ArgValue<Arg>(a));
-                             }});
+    info_.methods.push_back(
+        {std::move(name), detail::ArgOf<Arg>::kind, [fn](void* o, const BoundArg& a) {
+           (static_cast<T*>(o)->*fn)(detail::ArgValue<Arg>(a));
+         }});
     return *this;
   }
 
@@ -118,14 +134,13 @@ class TypeBuilder {
     TypeBuilder<B> b(base);
     B::Bind(b);
     for (auto& f : base.fields)
-      info_.fields.push_back(
-          {f.name,
-           [read = f.read](void* o, const Json& j, ReadContext& cx) {
-             read(static_cast<B*>(static_cast<T*>(o)), j, cx);
-           },
-           [write = f.write](const void* o, WriteContext& cx) {
-             return write(static_cast<const B*>(static_cast<const T*>(o)), cx);
-           }});
+      info_.fields.push_back({f.name,
+                              [read = f.read](void* o, const Json& j, ReadContext& cx) {
+                                read(static_cast<B*>(static_cast<T*>(o)), j, cx);
+                              },
+                              [write = f.write](const void* o, WriteContext& cx) {
+                                return write(static_cast<const B*>(static_cast<const T*>(o)), cx);
+                              }});
     for (auto& m : base.methods)
       info_.methods.push_back({m.name, m.arg, [call = m.call](void* o, const BoundArg& a) {
                                  call(static_cast<B*>(static_cast<T*>(o)), a);

@@ -23,11 +23,16 @@ Registry& TheRegistry() {
 
 const char* ArgKindName(ArgKind k) {
   switch (k) {
-    case ArgKind::None: return "none";
-    case ArgKind::String: return "string";
-    case ArgKind::Number: return "number";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::Node: return "node";
+    case ArgKind::None:
+      return "none";
+    case ArgKind::String:
+      return "string";
+    case ArgKind::Number:
+      return "number";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::Node:
+      return "node";
   }
   return "?";
 }

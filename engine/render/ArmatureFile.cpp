@@ -1,10 +1,10 @@
 #include "engine/render/ArmatureFile.h"
 
 #include "engine/anim/AnimationData.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/reflection/FieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
-#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {
@@ -17,7 +17,8 @@ struct Reader {
     auto it = j.find(key);
     if (it == j.end()) return;
     cx.Push(key);
-    if (!it->is_array()) cx.Error("expected a list, got " + codec::JsonKind(*it));
+    if (!it->is_array())
+      cx.Error("expected a list, got " + codec::JsonKind(*it));
     else
       for (size_t i = 0; i < it->size(); ++i) {
         cx.Push(i);
@@ -50,11 +51,15 @@ struct Reader {
       Codec<T>::Read(k[1], frame.value, cx);
       cx.Pop();
       if (k.size() == 3) {
-        if (k[2] == "Step") frame.curve = TweenCurve::Step;
-        else if (k[2] != "Linear") cx.Error("a key's curve is \"Linear\" or \"Step\"");
+        if (k[2] == "Step")
+          frame.curve = TweenCurve::Step;
+        else if (k[2] != "Linear")
+          cx.Error("a key's curve is \"Linear\" or \"Step\"");
       }
-      if (!out.empty() && frame.time < out.back().time) cx.Error("keys must be in time order");
-      else out.push_back(std::move(frame));
+      if (!out.empty() && frame.time < out.back().time)
+        cx.Error("keys must be in time order");
+      else
+        out.push_back(std::move(frame));
     });
   }
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/input/Screen.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -85,8 +85,10 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const {
 }
 
 void Camera::Bind(TypeBuilder<Camera>& t) {
-  t.Field("orthographicSize", &Camera::orthographicSize).Field("depth", &Camera::depth)
-      .Field("cullingMask", &Camera::cullingMask).Field("backgroundColor", &Camera::backgroundColor);
+  t.Field("orthographicSize", &Camera::orthographicSize)
+      .Field("depth", &Camera::depth)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 TT_REGISTER_COMPONENT(Camera);

@@ -5,8 +5,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vec3.h"
 #include "engine/physics/Ray.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 
@@ -21,7 +21,7 @@ class Camera : public Component {
   /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Camera>& t);
   float orthographicSize = 5;
-  float depth = 0;                   ///< cameras draw in increasing depth
+  float depth = 0;                     ///< cameras draw in increasing depth
   uint32_t cullingMask = 0xFFFFFFFFu;  ///< bit n set: nodes on layer n are drawn
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 

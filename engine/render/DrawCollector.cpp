@@ -23,8 +23,8 @@ class Collector : public DrawSink {
     nodeZ_ = node.position().z;
     const int groupsBefore = static_cast<int>(groups_.size());
     if (auto* group = node.GetComponent<SortingGroup>(); group && group->enabled())
-      groups_.push_back({SortingLayers::ValueOf(group->sortingLayer), group->sortingOrder,
-                         nodeZ_, next_++});
+      groups_.push_back(
+          {SortingLayers::ValueOf(group->sortingLayer), group->sortingOrder, nodeZ_, next_++});
     for (const auto& c : node.components()) {
       if (!c->enabled()) continue;
       if (auto* d = dynamic_cast<const Drawable*>(c.get())) {

@@ -38,11 +38,11 @@ struct SortPath {
 /// and their own layer and order; the collector fills the rest.
 struct DrawItem {
   const Texture* texture = nullptr;
-  Rect source;           ///< texture pixels, origin at the picture's top-left
-  Vec3 position;         ///< world position of the pivot
-  Vec2 size;             ///< world units, not negative
+  Rect source;             ///< texture pixels, origin at the picture's top-left
+  Vec3 position;           ///< world position of the pivot
+  Vec2 size;               ///< world units, not negative
   Vec2 pivot{0.5f, 0.5f};  ///< within the quad, (0, 0) at its bottom-left
-  float rotation = 0;    ///< degrees counter-clockwise about z
+  float rotation = 0;      ///< degrees counter-clockwise about z
   bool flipX = false;
   bool flipY = false;
   Color color;

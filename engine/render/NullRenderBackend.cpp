@@ -11,8 +11,10 @@ void NullRenderBackend::BeginFrame(Color clear) {
 }
 
 void NullRenderBackend::SetClip(const Rect* rect) {
-  if (rect) clip_ = *rect;
-  else clip_.reset();
+  if (rect)
+    clip_ = *rect;
+  else
+    clip_.reset();
 }
 
 void NullRenderBackend::DrawSprite(const SpriteDraw& draw) { current_.push_back({draw, clip_}); }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/base/Mathf.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -110,10 +110,9 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::CollectDraws(DrawSink& sink) const {
   if (particles_.empty()) return;
   const Texture* texture = sprite && sprite->texture ? sprite->texture.get() : DotTexture().get();
-  Rect source = sprite && sprite->texture
-                    ? sprite->rect
-                    : Rect{0, 0, static_cast<float>(texture->width()),
-                           static_cast<float>(texture->height())};
+  Rect source = sprite && sprite->texture ? sprite->rect
+                                          : Rect{0, 0, static_cast<float>(texture->width()),
+                                                 static_cast<float>(texture->height())};
   const float aspect = source.width > 0 ? source.height / source.width : 1;
   DrawItem d;
   d.texture = texture;
@@ -132,15 +131,27 @@ void ParticleSystem::CollectDraws(DrawSink& sink) const {
 
 void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
   using P = ParticleSystem;
-  t.Field("playOnAwake", &P::playOnAwake).Field("loop", &P::loop).Field("duration", &P::duration)
-      .Field("burstCount", &P::burstCount).Field("rateOverTime", &P::rateOverTime)
-      .Field("maxParticles", &P::maxParticles).Field("startLifetime", &P::startLifetime)
-      .Field("startSpeed", &P::startSpeed).Field("direction", &P::direction)
-      .Field("spread", &P::spread).Field("gravity", &P::gravity).Field("startSize", &P::startSize)
-      .Field("endSizeScale", &P::endSizeScale).Field("startColor", &P::startColor)
-      .Field("endColorScale", &P::endColorScale).Field("sprite", &P::sprite)
-      .Field("sortingLayer", &P::sortingLayer).Field("sortingOrder", &P::sortingOrder)
-      .Method("Play", &P::Play).Method("Stop", &P::Stop).Method("Pause", &P::Pause)
+  t.Field("playOnAwake", &P::playOnAwake)
+      .Field("loop", &P::loop)
+      .Field("duration", &P::duration)
+      .Field("burstCount", &P::burstCount)
+      .Field("rateOverTime", &P::rateOverTime)
+      .Field("maxParticles", &P::maxParticles)
+      .Field("startLifetime", &P::startLifetime)
+      .Field("startSpeed", &P::startSpeed)
+      .Field("direction", &P::direction)
+      .Field("spread", &P::spread)
+      .Field("gravity", &P::gravity)
+      .Field("startSize", &P::startSize)
+      .Field("endSizeScale", &P::endSizeScale)
+      .Field("startColor", &P::startColor)
+      .Field("endColorScale", &P::endColorScale)
+      .Field("sprite", &P::sprite)
+      .Field("sortingLayer", &P::sortingLayer)
+      .Field("sortingOrder", &P::sortingOrder)
+      .Method("Play", &P::Play)
+      .Method("Stop", &P::Stop)
+      .Method("Pause", &P::Pause)
       .Method("Clear", &P::Clear);
 }
 

@@ -8,10 +8,10 @@
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -30,13 +30,13 @@ class ParticleSystem : public Component, public Drawable {
   int maxParticles = 1000;
   float startLifetime = 1;
   float startSpeed = 5;
-  float direction = 90;  ///< degrees from +x, counter-clockwise, plus the node's z rotation
-  float spread = 0;      ///< full width in degrees of the cone around `direction`
-  Vec2 gravity;          ///< world units per second squared
+  float direction = 90;    ///< degrees from +x, counter-clockwise, plus the node's z rotation
+  float spread = 0;        ///< full width in degrees of the cone around `direction`
+  Vec2 gravity;            ///< world units per second squared
   float startSize = 0.1f;  ///< world units (a sprite's width; its height keeps the aspect)
   float endSizeScale = 1;  ///< size at the end of a life, as a share of the start size
   Color startColor;
-  Color endColorScale;     ///< multiplies the colour at the end of a life (alpha 0 fades)
+  Color endColorScale;             ///< multiplies the colour at the end of a life (alpha 0 fades)
   std::shared_ptr<Sprite> sprite;  ///< null draws a round dot
   std::string sortingLayer = "Default";
   int sortingOrder = 0;

@@ -14,13 +14,13 @@ class Texture;
 /// One textured quad in target pixels (origin top-left, y down).
 struct SpriteDraw {
   const Texture* texture = nullptr;
-  Rect source;       ///< texture pixels at the texture's natural size
-  Rect dest;         ///< the quad before rotation
-  float angle = 0;   ///< degrees clockwise on the target, about `center`
-  Vec2 center;       ///< rotation centre, relative to dest's top-left
+  Rect source;      ///< texture pixels at the texture's natural size
+  Rect dest;        ///< the quad before rotation
+  float angle = 0;  ///< degrees clockwise on the target, about `center`
+  Vec2 center;      ///< rotation centre, relative to dest's top-left
   bool flipX = false;
   bool flipY = false;
-  Color color;       ///< multiplies the texture's colour and alpha
+  Color color;  ///< multiplies the texture's colour and alpha
 };
 
 /// RGBA8 pixels, rows from the top.

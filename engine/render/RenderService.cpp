@@ -53,9 +53,8 @@ std::vector<Rect> RenderService::MaskClips(const CameraView& camera,
     }
     areas.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
   }
-  return item.mask == MaskInteraction::VisibleInsideMask
-             ? DisjointUnion(areas, camera.pixelRect())
-             : Complement(areas, camera.pixelRect());
+  return item.mask == MaskInteraction::VisibleInsideMask ? DisjointUnion(areas, camera.pixelRect())
+                                                         : Complement(areas, camera.pixelRect());
 }
 
 void RenderService::DrawItem(const CameraView& camera, const tt::DrawItem& item) {

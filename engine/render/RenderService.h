@@ -13,12 +13,12 @@
 namespace tt {
 
 /// Draws the world once a frame, in the Render phase: asks the camera source (by default
-/// the world's Camera components) for this frame's cameras, collects every draw, orders them (DrawList.h) and feeds the back end.
-/// Without a back end it does nothing.
+/// the world's Camera components) for this frame's cameras, collects every draw, orders them
+/// (DrawList.h) and feeds the back end. Without a back end it does nothing.
 class RenderService : public WorldService {
  public:
-  using CameraSource = std::function<void(const World&, int width, int height,
-                                          std::vector<CameraView>& out)>;
+  using CameraSource =
+      std::function<void(const World&, int width, int height, std::vector<CameraView>& out)>;
 
   explicit RenderService(World& world);
   ~RenderService() override;

@@ -119,9 +119,12 @@ std::optional<ImageInfo> ReadSvg(std::ifstream& in, const std::string& path) {
       float x, y, vw, vh;
       if (s >> x >> y >> vw >> vh && vw > 0 && vh > 0) {
         // A single given dimension keeps the viewBox's proportions.
-        if (w && !h) h = *w * vh / vw;
-        else if (h && !w) w = *h * vw / vh;
-        else w = vw, h = vh;
+        if (w && !h)
+          h = *w * vh / vw;
+        else if (h && !w)
+          w = *h * vw / vh;
+        else
+          w = vw, h = vh;
       }
     }
   }
@@ -150,8 +153,8 @@ std::optional<ImageInfo> ReadImageInfo(const std::string& path) {
 std::shared_ptr<Sprite> LoadSpriteFile(const std::string& path, Vec2 pivot, float pixelsPerUnit) {
   auto info = ReadImageInfo(path);
   if (!info) return nullptr;
-  auto sprite = CreateSprite(Texture::FromFile(path, info->kind, info->width, info->height),
-                             pivot, pixelsPerUnit);
+  auto sprite = CreateSprite(Texture::FromFile(path, info->kind, info->width, info->height), pivot,
+                             pixelsPerUnit);
   sprite->name = std::filesystem::path(path).stem().string();
   return sprite;
 }

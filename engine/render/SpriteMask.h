@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "engine/reflection/BindFwd.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

@@ -1,10 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/anim/Slot.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpritePlacement.h"
 #include "engine/scene/Node.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -37,9 +37,13 @@ void BindEnum(EnumBuilder<MaskInteraction>& e) {
 
 void SpriteRenderer::Bind(TypeBuilder<SpriteRenderer>& t) {
   using S = SpriteRenderer;
-  t.Field("sprite", &S::sprite).Field("color", &S::color).Field("flipX", &S::flipX)
-      .Field("flipY", &S::flipY).Field("sortingLayer", &S::sortingLayer)
-      .Field("sortingOrder", &S::sortingOrder).Field("maskInteraction", &S::maskInteraction);
+  t.Field("sprite", &S::sprite)
+      .Field("color", &S::color)
+      .Field("flipX", &S::flipX)
+      .Field("flipY", &S::flipY)
+      .Field("sortingLayer", &S::sortingLayer)
+      .Field("sortingOrder", &S::sortingOrder)
+      .Field("maskInteraction", &S::maskInteraction);
 }
 
 TT_REGISTER_COMPONENT(SpriteRenderer);

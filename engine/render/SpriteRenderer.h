@@ -5,11 +5,11 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Color.h"
 #include "engine/base/ColorHolder.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LocalBounds.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

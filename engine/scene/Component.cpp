@@ -70,13 +70,17 @@ World* WorldOf(Object* o) {
 }  // namespace
 
 void Destroy(Object* o) {
-  if (World* w = WorldOf(o)) w->Destroy(o);
-  else Log::Error("Destroy: the object is null or already destroyed");
+  if (World* w = WorldOf(o))
+    w->Destroy(o);
+  else
+    Log::Error("Destroy: the object is null or already destroyed");
 }
 
 void DestroyImmediate(Object* o) {
-  if (World* w = WorldOf(o)) w->DestroyImmediate(o);
-  else Log::Error("DestroyImmediate: the object is null or already destroyed");
+  if (World* w = WorldOf(o))
+    w->DestroyImmediate(o);
+  else
+    Log::Error("DestroyImmediate: the object is null or already destroyed");
 }
 
 }  // namespace tt

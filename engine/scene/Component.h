@@ -44,9 +44,12 @@ class Component : public Object {
   void StopCoroutine(const RoutineHandle& h);
   void StopAllCoroutines();
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
 
  protected:
   virtual void Awake() {}

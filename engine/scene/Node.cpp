@@ -52,9 +52,7 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
-std::string Node::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
   if (parent == parent_ && (parent || scene_)) return;
@@ -90,8 +88,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   RecomputeActive(changed);
   bool nowActive = activeInHierarchy_;
   if (!changed.empty()) {
-    if (nowActive) world_->Activate(changed);
-    else world_->Deactivate(changed);
+    if (nowActive)
+      world_->Activate(changed);
+    else
+      world_->Deactivate(changed);
   }
 }
 
@@ -153,9 +153,7 @@ Vec3 Node::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Node::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Node::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
 Quat Node::rotation() const {
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -189,8 +187,10 @@ void Node::SetActive(bool on) {
   std::vector<Node*> changed;
   RecomputeActive(changed);
   if (changed.empty()) return;
-  if (on) world_->Activate(changed);
-  else world_->Deactivate(changed);
+  if (on)
+    world_->Activate(changed);
+  else
+    world_->Deactivate(changed);
 }
 
 void Node::RecomputeActive(std::vector<Node*>& changed) {

@@ -82,17 +82,24 @@ class Node : public Object {
   RectData& AddRect();
 
   // Components.
-  template <class T> T* AddComponent();
+  template <class T>
+  T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> c);
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   /// Pre-order walk of this node and its descendants; `fn` returns false to skip a subtree.
-  template <class F> void Walk(F&& fn);
+  template <class F>
+  void Walk(F&& fn);
 
  private:
   friend class World;
@@ -177,12 +184,16 @@ T* Node::GetComponentInParent() const {
 }
 
 template <class T>
-T* Component::GetComponent() const { return node_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return node_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return node_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return node_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return node_->GetComponentInParent<T>();
+}
 
 }  // namespace tt

@@ -9,8 +9,8 @@ namespace tt {
 /// What a suspended routine waits for before the world resumes it.
 struct RoutineWait {
   enum class Kind { Frames, Seconds, Until } kind = Kind::Frames;
-  int resumeFrame = 0;       ///< Frames: first frame number at which to resume
-  double resumeTime = 0;     ///< Seconds: first game time at which to resume
+  int resumeFrame = 0;          ///< Frames: first frame number at which to resume
+  double resumeTime = 0;        ///< Seconds: first game time at which to resume
   std::function<bool()> until;  ///< Until: resume once this reads true
 };
 

@@ -218,8 +218,10 @@ void World::DestroyImmediate(Object* o) {
     Log::Error("DestroyImmediate: the object is null or already destroyed");
     return;
   }
-  if (auto* n = dynamic_cast<Node*>(o)) TearDown(n);
-  else if (auto* c = dynamic_cast<Component*>(o)) TearDown(c);
+  if (auto* n = dynamic_cast<Node*>(o))
+    TearDown(n);
+  else if (auto* c = dynamic_cast<Component*>(o))
+    TearDown(c);
 }
 
 void World::TearDown(Node* n) {
@@ -365,7 +367,8 @@ void World::Step(double dt) {
 
   if (registryHoles_ > 64 && registryHoles_ * 4 > registry_.size()) {
     std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = static_cast<int>(i);
+    for (size_t i = 0; i < registry_.size(); ++i)
+      registry_[i]->registryIndex_ = static_cast<int>(i);
     registryHoles_ = 0;
   }
 }
@@ -419,8 +422,10 @@ void World::RunInvokes() {
     }
     if (invokes_[i].due > now) continue;
     auto fn = invokes_[i].fn;
-    if (invokes_[i].rate >= 0) invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
-    else invokes_[i].cancelled = true;
+    if (invokes_[i].rate >= 0)
+      invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
+    else
+      invokes_[i].cancelled = true;
     if (fn) fn();
   }
   std::erase_if(invokes_, [](const Invocation& i) { return i.cancelled; });
@@ -454,9 +459,15 @@ void World::RunRoutines() {
     auto& w = state->wait;
     bool ready = false;
     switch (w.kind) {
-      case RoutineWait::Kind::Frames: ready = time_.frameCount >= w.resumeFrame; break;
-      case RoutineWait::Kind::Seconds: ready = time_.time + 1e-9 >= w.resumeTime; break;
-      case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
+      case RoutineWait::Kind::Frames:
+        ready = time_.frameCount >= w.resumeFrame;
+        break;
+      case RoutineWait::Kind::Seconds:
+        ready = time_.time + 1e-9 >= w.resumeTime;
+        break;
+      case RoutineWait::Kind::Until:
+        ready = !w.until || w.until();
+        break;
     }
     if (!ready) continue;
     h.resume();

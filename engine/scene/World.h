@@ -66,6 +66,7 @@ class World {
    public:
     explicit BuildScope(World& w);
     ~BuildScope();
+
    private:
     World& w_;
   };
@@ -78,8 +79,10 @@ class World {
   Node* Find(std::string_view nameOrPath) const;
   Node* FindWithTag(std::string_view tag) const;
   std::vector<Node*> FindGameObjectsWithTag(std::string_view tag) const;
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   /// Every node in every scene, pre-order; `fn` returns false to skip a subtree.
   void WalkAll(const std::function<bool(Node*)>& fn) const;
 
@@ -89,8 +92,10 @@ class World {
   int AddHook(Phase phase, std::function<void()> fn);
   void RemoveHook(int id);
 
-  template <class T> T& Get();
-  template <class T> T* TryGet() const;
+  template <class T>
+  T& Get();
+  template <class T>
+  T* TryGet() const;
 
   // Used by Component.
   void AddInvoke(Component* c, const std::string& name, float delay, float rate,
@@ -116,7 +121,8 @@ class World {
   void RunDestroys();
   void TearDown(Node* n);
   void TearDown(Component* c);
-  template <class F> void EachLive(F&& f);
+  template <class F>
+  void EachLive(F&& f);
 
   Time time_;
   uint64_t structureVersion_ = 0;

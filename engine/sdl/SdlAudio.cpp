@@ -23,7 +23,9 @@ struct DecodedChunk : AudioClip::BackendData {
   Mix_Chunk* chunk;  // null: decoding failed once, do not retry (or log) on every play
 };
 
-int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float v) {
+  return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ int SdlAudioBackend::Start(AudioClip& clip, bool loop, float volume) {
   if (!chunk) return 0;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) {
-    Log::Warning("Audio: all ", channelOwner_.size(), " channels busy, \"", clip.name, "\" not played");
+    Log::Warning("Audio: all ", channelOwner_.size(), " channels busy, \"", clip.name,
+                 "\" not played");
     return 0;
   }
   Mix_Volume(channel, MixVolume(volume));

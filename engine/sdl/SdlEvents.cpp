@@ -47,8 +47,8 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
         return std::nullopt;
-      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown
-                                               : InputEvent::Kind::MouseUp;
+      out.kind =
+          e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
       out.position = mouseAt(e.button.x, e.button.y);
       return out;
     case SDL_MOUSEMOTION:
@@ -63,7 +63,7 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
       int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return std::nullopt;  // a finger that landed before we looked
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
-      out.kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::FingerDown
+      out.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::FingerDown
                  : e.type == SDL_FINGERUP ? InputEvent::Kind::FingerUp
                                           : InputEvent::Kind::FingerMove;
       out.finger = id;
@@ -74,11 +74,20 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       if (e.key.repeat) return std::nullopt;
       switch (e.key.keysym.sym) {
-        case SDLK_LEFT: out.key = Key::LeftArrow; break;
-        case SDLK_RIGHT: out.key = Key::RightArrow; break;
-        case SDLK_UP: out.key = Key::UpArrow; break;
-        case SDLK_DOWN: out.key = Key::DownArrow; break;
-        default: return std::nullopt;
+        case SDLK_LEFT:
+          out.key = Key::LeftArrow;
+          break;
+        case SDLK_RIGHT:
+          out.key = Key::RightArrow;
+          break;
+        case SDLK_UP:
+          out.key = Key::UpArrow;
+          break;
+        case SDLK_DOWN:
+          out.key = Key::DownArrow;
+          break;
+        default:
+          return std::nullopt;
       }
       out.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
       return out;

@@ -16,7 +16,8 @@ uint32_t Big16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
 bool DeclaredSize(std::string_view bytes, uint32_t& w, uint32_t& h) {
   auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t n = bytes.size();
-  if (n >= 24 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(p + 12, "IHDR", 4) == 0) {
+  if (n >= 24 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+      std::memcmp(p + 12, "IHDR", 4) == 0) {
     w = Big32(p + 16);
     h = Big32(p + 20);
     return true;

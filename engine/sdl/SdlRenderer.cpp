@@ -35,7 +35,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Error("Cannot make a ", width, "x", height, " offscreen surface: ", SDL_GetError());
     return nullptr;
@@ -95,9 +96,9 @@ SDL_Texture* SdlRenderer::Load(const Texture& texture, int bucket, float& pixelS
       break;
     case Texture::Kind::Pixels:
       if (texture.width() > 0 && texture.height() > 0)
-        loaded = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32,
-            texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        loaded = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels().data()),
+                                                    texture.width(), texture.height(), 32,
+                                                    texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
       break;
   }
   if (!loaded) {
@@ -167,10 +168,10 @@ void SdlRenderer::BeginFrame(Color clear) {
     int w = width(), h = height();
     if (!frameTarget_ || w != targetW_ || h != targetH_) {
       if (frameTarget_) SDL_DestroyTexture(frameTarget_);
-      frameTarget_ = SDL_RenderTargetSupported(renderer_)
-                         ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_TARGET, w, h)
-                         : nullptr;
+      frameTarget_ =
+          SDL_RenderTargetSupported(renderer_)
+              ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)
+              : nullptr;
       targetW_ = w;
       targetH_ = h;
     }

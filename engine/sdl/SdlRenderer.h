@@ -60,7 +60,7 @@ class SdlRenderer : public RenderBackend {
   void Prune();
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_ = nullptr;  // owned in offscreen mode, with renderer_
+  SDL_Surface* surface_ = nullptr;      // owned in offscreen mode, with renderer_
   SDL_Texture* frameTarget_ = nullptr;  // window mode: the frame, kept for read-back
   int targetW_ = 0, targetH_ = 0;
   bool clipEmpty_ = false;

@@ -59,8 +59,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
 
 SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, int width,
                      int height)
-    : window_(window), renderer_(std::move(renderer)), translator_(width, height),
-      width_(width), height_(height) {}
+    : window_(window),
+      renderer_(std::move(renderer)),
+      translator_(width, height),
+      width_(width),
+      height_(height) {}
 
 SdlWindow::~SdlWindow() {
   SDL_Renderer* sdl = renderer_->sdlRenderer();

@@ -45,8 +45,11 @@ float Evaluate(Ease ease, float t) {
 }
 
 void BindEnum(EnumBuilder<Ease>& e) {
-  e.Value("Linear", Ease::Linear).Value("InQuad", Ease::InQuad).Value("OutQuad", Ease::OutQuad)
-      .Value("InOutQuad", Ease::InOutQuad).Value("OutBounce", Ease::OutBounce)
+  e.Value("Linear", Ease::Linear)
+      .Value("InQuad", Ease::InQuad)
+      .Value("OutQuad", Ease::OutQuad)
+      .Value("InOutQuad", Ease::InOutQuad)
+      .Value("OutBounce", Ease::OutBounce)
       .Value("InOutSine", Ease::InOutSine);
 }
 

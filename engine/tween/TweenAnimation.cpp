@@ -1,8 +1,8 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/Node.h"
 
 namespace tt {
 
@@ -55,22 +55,39 @@ Tween TweenAnimation::Build() {
 
 void BindEnum(EnumBuilder<TweenAnimationType>& e) {
   using T = TweenAnimationType;
-  e.Value("Move", T::Move).Value("LocalMove", T::LocalMove).Value("MoveX", T::MoveX)
-      .Value("MoveY", T::MoveY).Value("LocalMoveX", T::LocalMoveX).Value("LocalMoveY", T::LocalMoveY)
-      .Value("Scale", T::Scale).Value("Rotate", T::Rotate).Value("LocalRotate", T::LocalRotate)
-      .Value("Fade", T::Fade).Value("Color", T::Color);
+  e.Value("Move", T::Move)
+      .Value("LocalMove", T::LocalMove)
+      .Value("MoveX", T::MoveX)
+      .Value("MoveY", T::MoveY)
+      .Value("LocalMoveX", T::LocalMoveX)
+      .Value("LocalMoveY", T::LocalMoveY)
+      .Value("Scale", T::Scale)
+      .Value("Rotate", T::Rotate)
+      .Value("LocalRotate", T::LocalRotate)
+      .Value("Fade", T::Fade)
+      .Value("Color", T::Color);
 }
 
 void TweenAnimation::Bind(TypeBuilder<TweenAnimation>& t) {
   using A = TweenAnimation;
-  t.Field("animationType", &A::animationType).Field("endValue", &A::endValue)
-      .Field("endFloat", &A::endFloat).Field("endColor", &A::endColor)
-      .Field("duration", &A::duration).Field("delay", &A::delay).Field("ease", &A::ease)
-      .Field("loops", &A::loops).Field("loopType", &A::loopType)
-      .Field("rotateMode", &A::rotateMode).Field("isRelative", &A::isRelative)
-      .Field("autoPlay", &A::autoPlay).Field("autoKill", &A::autoKill).Field("id", &A::id)
+  t.Field("animationType", &A::animationType)
+      .Field("endValue", &A::endValue)
+      .Field("endFloat", &A::endFloat)
+      .Field("endColor", &A::endColor)
+      .Field("duration", &A::duration)
+      .Field("delay", &A::delay)
+      .Field("ease", &A::ease)
+      .Field("loops", &A::loops)
+      .Field("loopType", &A::loopType)
+      .Field("rotateMode", &A::rotateMode)
+      .Field("isRelative", &A::isRelative)
+      .Field("autoPlay", &A::autoPlay)
+      .Field("autoKill", &A::autoKill)
+      .Field("id", &A::id)
       .Field("onComplete", &A::onComplete)
-      .Method("Play", &A::Play).Method("Pause", &A::Pause).Method("Restart", &A::Restart)
+      .Method("Play", &A::Play)
+      .Method("Pause", &A::Pause)
+      .Method("Restart", &A::Restart)
       .Method("Kill", &A::Kill);
 }
 

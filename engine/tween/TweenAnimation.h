@@ -4,10 +4,10 @@
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/Vec3.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
+
 #include "engine/reflection/Reflection.h"
 
 namespace tt {
@@ -120,7 +121,8 @@ void TweenCore::Restart() {
 }
 
 void BindEnum(EnumBuilder<LoopType>& e) {
-  e.Value("Restart", LoopType::Restart).Value("Yoyo", LoopType::Yoyo)
+  e.Value("Restart", LoopType::Restart)
+      .Value("Yoyo", LoopType::Yoyo)
       .Value("Incremental", LoopType::Incremental);
 }
 

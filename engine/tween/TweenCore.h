@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/base/Object.h"
-#include "engine/tween/Ease.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/tween/Ease.h"
 
 namespace tt {
 

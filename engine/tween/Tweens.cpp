@@ -5,9 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Mathf.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt::Tweens {
 namespace {
@@ -253,7 +253,8 @@ int Kill(Object* target, bool complete) {
 namespace tt {
 
 void BindEnum(EnumBuilder<RotateMode>& e) {
-  e.Value("Fast", RotateMode::Fast).Value("FastBeyond360", RotateMode::FastBeyond360)
+  e.Value("Fast", RotateMode::Fast)
+      .Value("FastBeyond360", RotateMode::FastBeyond360)
       .Value("Shortest", RotateMode::Shortest);
 }
 

@@ -2,11 +2,11 @@
 #include <functional>
 
 #include "engine/base/Color.h"
-#include "engine/base/Vec3.h"
-#include "engine/scene/Node.h"
 #include "engine/base/ColorHolder.h"
-#include "engine/tween/Tween.h"
+#include "engine/base/Vec3.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 
 namespace tt {
 

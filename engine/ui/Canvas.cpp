@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiService.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -62,10 +62,12 @@ void BindEnum(EnumBuilder<Canvas::RenderMode>& e) {
 }
 
 void Canvas::Bind(TypeBuilder<Canvas>& t) {
-  t.Field("renderMode", &Canvas::renderMode).Field("worldCamera", &Canvas::worldCamera)
+  t.Field("renderMode", &Canvas::renderMode)
+      .Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .Field("sortingLayer", &Canvas::sortingLayer).Field("sortingOrder", &Canvas::sortingOrder);
+      .Field("sortingLayer", &Canvas::sortingLayer)
+      .Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 TT_REGISTER_COMPONENT(Canvas);

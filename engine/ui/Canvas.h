@@ -3,8 +3,8 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
-#include "engine/scene/Component.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
 
 namespace tt {
 

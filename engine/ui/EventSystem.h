@@ -18,8 +18,8 @@ struct PointerSample {
 };
 
 /// Delivers pointer callbacks to UI elements in the Input phase, from the world's Input
-/// (each touch, and the mouse while no button is held) unless another source is set. The element hit is the
-/// topmost raycast target under the pointer: the last drawn of the enabled graphics with
+/// (each touch, and the mouse while no button is held) unless another source is set. The element
+/// hit is the topmost raycast target under the pointer: the last drawn of the enabled graphics with
 /// raycastTarget set on active nodes of enabled canvases. A press goes to the nearest
 /// down handler (or else click handler) above it; a release over the same click handler
 /// clicks. A drag begins once the pointer is `dragThreshold` pixels from where it

@@ -1,10 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/base/Color.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

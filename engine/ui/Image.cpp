@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -50,8 +50,11 @@ void BindEnum(EnumBuilder<Image::Type>& e) {
 }
 
 void Image::Bind(TypeBuilder<Image>& t) {
-  t.Inherit<Graphic>().Field("sprite", &Image::sprite).Field("type", &Image::type)
-      .Field("fillAmount", &Image::fillAmount).Method("SetNativeSize", &Image::SetNativeSize);
+  t.Inherit<Graphic>()
+      .Field("sprite", &Image::sprite)
+      .Field("type", &Image::type)
+      .Field("fillAmount", &Image::fillAmount)
+      .Method("SetNativeSize", &Image::SetNativeSize);
 }
 
 TT_REGISTER_COMPONENT(Image);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -87,8 +87,10 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::Bind(TypeBuilder<ScrollRect>& t) {
-  t.Field("content", &ScrollRect::content).Field("viewport", &ScrollRect::viewport)
-      .Field("horizontal", &ScrollRect::horizontal).Field("inertia", &ScrollRect::inertia)
+  t.Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("inertia", &ScrollRect::inertia)
       .Field("elasticity", &ScrollRect::elasticity)
       .Field("decelerationRate", &ScrollRect::decelerationRate)
       .Field("onValueChanged", &ScrollRect::onValueChanged);

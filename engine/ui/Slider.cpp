@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -53,10 +53,13 @@ void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data.position); }
 
 // Content fields are set in this order: "value" comes after the range it is clamped to.
 void Slider::Bind(TypeBuilder<Slider>& t) {
-  t.Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue)
-      .Field("wholeNumbers", &Slider::wholeNumbers).Field("fillRect", &Slider::fillRect)
+  t.Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("fillRect", &Slider::fillRect)
       .Field("onValueChanged", &Slider::onValueChanged)
-      .Property("value", &Slider::value, &Slider::SetValue).Method("SetValue", &Slider::SetValue);
+      .Property("value", &Slider::value, &Slider::SetValue)
+      .Method("SetValue", &Slider::SetValue);
 }
 
 TT_REGISTER_COMPONENT(Slider);

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/base/Event.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

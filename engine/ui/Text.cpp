@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiService.h"
-#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -45,15 +45,21 @@ void Text::CollectDraws(DrawSink& sink) const {
 
 void BindEnum(EnumBuilder<TextAnchor>& e) {
   using A = TextAnchor;
-  e.Value("UpperLeft", A::UpperLeft).Value("UpperCenter", A::UpperCenter)
-      .Value("UpperRight", A::UpperRight).Value("MiddleLeft", A::MiddleLeft)
-      .Value("MiddleCenter", A::MiddleCenter).Value("MiddleRight", A::MiddleRight)
-      .Value("LowerLeft", A::LowerLeft).Value("LowerCenter", A::LowerCenter)
+  e.Value("UpperLeft", A::UpperLeft)
+      .Value("UpperCenter", A::UpperCenter)
+      .Value("UpperRight", A::UpperRight)
+      .Value("MiddleLeft", A::MiddleLeft)
+      .Value("MiddleCenter", A::MiddleCenter)
+      .Value("MiddleRight", A::MiddleRight)
+      .Value("LowerLeft", A::LowerLeft)
+      .Value("LowerCenter", A::LowerCenter)
       .Value("LowerRight", A::LowerRight);
 }
 
 void Text::Bind(TypeBuilder<Text>& t) {
-  t.Inherit<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize)
+  t.Inherit<Graphic>()
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment);
 }
 

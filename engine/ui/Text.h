@@ -2,17 +2,23 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Graphic.h"
 #include "engine/reflection/BindFwd.h"
+#include "engine/ui/Graphic.h"
 
 namespace tt {
 
 class Texture;
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 void BindEnum(EnumBuilder<TextAnchor>& e);
 

@@ -13,8 +13,7 @@ class TextRasterizer {
   virtual ~TextRasterizer() = default;
   /// UTF-8 text at `pixelSize`, wrapped at `wrapWidth` pixels (0: no wrapping). Null
   /// when nothing can be drawn (empty text).
-  virtual std::shared_ptr<Texture> Render(std::string_view utf8, int pixelSize,
-                                          int wrapWidth) = 0;
+  virtual std::shared_ptr<Texture> Render(std::string_view utf8, int pixelSize, int wrapWidth) = 0;
 };
 
 }  // namespace tt

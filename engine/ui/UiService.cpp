@@ -36,8 +36,8 @@ void UiService::LayoutNode(Node& node) {
   Vec3 local = node.localPosition();
   auto it = synced_.find(&node);
   bool known = it != synced_.end() && it->second.node == &node;
-  bool localMoved = known && !(Vec2(local) == it->second.local) &&
-                    anchored.ExactlyEquals(it->second.anchored);
+  bool localMoved =
+      known && !(Vec2(local) == it->second.local) && anchored.ExactlyEquals(it->second.anchored);
   if (localMoved) {
     anchored = Vec2(local) - reference;
   } else {

@@ -15,11 +15,12 @@ void ClickEffect::Scale(Node* tf) {
   Ref<ClickEffect> self = this;
   tweener = Tweens::Scale(tf, s * 1.2f, 0.2f).OnComplete([self, target, s] {
     if (!self || !target) return;
-    self->tweener2 = Tweens::Scale(target.get(), s, 0.2f).SetEase(Ease::OutBounce).OnComplete([self] {
-      if (!self) return;
-      self->tweener = Tween();
-      self->tweener2 = Tween();
-    });
+    self->tweener2 =
+        Tweens::Scale(target.get(), s, 0.2f).SetEase(Ease::OutBounce).OnComplete([self] {
+          if (!self) return;
+          self->tweener = Tween();
+          self->tweener2 = Tween();
+        });
   });
 }
 

@@ -8,7 +8,9 @@
 namespace tt {
 
 void Marquees::Bind(TypeBuilder<Marquees>& t) {
-  t.Field("sprites", &Marquees::sprites).Field("time", &Marquees::time).Field("index", &Marquees::index);
+  t.Field("sprites", &Marquees::sprites)
+      .Field("time", &Marquees::time)
+      .Field("index", &Marquees::index);
 }
 TT_REGISTER_COMPONENT(Marquees);
 

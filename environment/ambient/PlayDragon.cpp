@@ -7,7 +7,9 @@
 namespace tt {
 
 void PlayDragon::Bind(TypeBuilder<PlayDragon>& t) {
-  t.Field("UAC", &PlayDragon::UAC).Field("playtimes", &PlayDragon::playtimes).Method("Play", &PlayDragon::Play);
+  t.Field("UAC", &PlayDragon::UAC)
+      .Field("playtimes", &PlayDragon::playtimes)
+      .Method("Play", &PlayDragon::Play);
 }
 TT_REGISTER_COMPONENT(PlayDragon);
 

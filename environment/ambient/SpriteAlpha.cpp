@@ -7,7 +7,9 @@
 namespace tt {
 
 void SpriteAlpha::Bind(TypeBuilder<SpriteAlpha>& t) {
-  t.Field("Logo", &SpriteAlpha::Logo).Field("alpha", &SpriteAlpha::alpha).Field("Speed", &SpriteAlpha::Speed);
+  t.Field("Logo", &SpriteAlpha::Logo)
+      .Field("alpha", &SpriteAlpha::alpha)
+      .Field("Speed", &SpriteAlpha::Speed);
 }
 TT_REGISTER_COMPONENT(SpriteAlpha);
 

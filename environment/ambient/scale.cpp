@@ -6,7 +6,9 @@
 namespace tt {
 
 void scale::Bind(TypeBuilder<scale>& t) {
-  t.Field("Value", &scale::Value).Field("speed", &scale::speed).Field("scaletiem", &scale::scaletiem);
+  t.Field("Value", &scale::Value)
+      .Field("speed", &scale::speed)
+      .Field("scaletiem", &scale::scaletiem);
 }
 TT_REGISTER_COMPONENT(scale);
 

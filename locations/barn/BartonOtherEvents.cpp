@@ -4,8 +4,8 @@
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -18,7 +18,8 @@ namespace tt {
 namespace {
 constexpr int kUnlockSound = 12;
 
-void ShowPicture(SpriteRenderer* r, const std::vector<std::shared_ptr<Sprite>>& pictures, int count) {
+void ShowPicture(SpriteRenderer* r, const std::vector<std::shared_ptr<Sprite>>& pictures,
+                 int count) {
   if (r && pictures.size() >= 2) r->sprite = pictures[count % 2];
 }
 }  // namespace
@@ -45,9 +46,13 @@ void BartonOtherEvents::Bind(TypeBuilder<BartonOtherEvents>& t) {
 }
 TT_REGISTER_COMPONENT(BartonOtherEvents);
 
-void BartonOtherEvents::ComputeClick() { ShowPicture(Computer.get(), ComputerSprs, ++Computer_Click_Count); }
+void BartonOtherEvents::ComputeClick() {
+  ShowPicture(Computer.get(), ComputerSprs, ++Computer_Click_Count);
+}
 
-void BartonOtherEvents::MuralClick() { ShowPicture(Mural.get(), Mural_sprites, ++Mural_Click_Count); }
+void BartonOtherEvents::MuralClick() {
+  ShowPicture(Mural.get(), Mural_sprites, ++Mural_Click_Count);
+}
 
 void BartonOtherEvents::UnLock() {
   if (Unlock || !Key || !LockPoint) return;
@@ -60,8 +65,10 @@ void BartonOtherEvents::UnLock() {
     if (auto* p = fx->GetComponent<ParticleSystem>()) p->Play();
   }
   MyAnalytics::LogEvent("羊圈救恐龙");
-  if (auto* key = Key->GetComponent<OrderContrl>()) key->destroy();
-  else Destroy(Key.get());
+  if (auto* key = Key->GetComponent<OrderContrl>())
+    key->destroy();
+  else
+    Destroy(Key.get());
   // A lock that cannot play its opening must not keep the dinosaurs in for good.
   if (!state_unlock) {
     Log::Error(node()->Path(), ": the lock has no opening animation \"开锁\"");
@@ -69,7 +76,9 @@ void BartonOtherEvents::UnLock() {
   }
 }
 
-void BartonOtherEvents::Update() { ArmatureUtil::DragonPlayFinish(state_unlock, [this] { OpenCage(); }); }
+void BartonOtherEvents::Update() {
+  ArmatureUtil::DragonPlayFinish(state_unlock, [this] { OpenCage(); });
+}
 
 void BartonOtherEvents::OpenCage() {
   if (UAC_kl_lock) UAC_kl_lock->node()->SetActive(false);
@@ -88,9 +97,12 @@ void BartonOtherEvents::dijiao(Node* tf) {
   Node* fifth = tf->GetChild(4);
   auto* passage = fourth->GetComponent<BoxCollider2D>();
   float dz;
-  if (fifth->localPosition().z == 5) dz = -5;
-  else if (fifth->localPosition().z == 0) dz = 5;
-  else return;
+  if (fifth->localPosition().z == 5)
+    dz = -5;
+  else if (fifth->localPosition().z == 0)
+    dz = 5;
+  else
+    return;
   if (passage) passage->SetEnabled(dz < 0);
   for (Node* n : {fourth, fifth}) n->SetLocalPosition(n->localPosition() + Vec3{0, 0, dz});
 }
@@ -103,7 +115,8 @@ void BartonOtherEvents::Running_water() {
 
 void BartonOtherEvents::BucketDrag() {
   if (IsRunning % 2 != 1 || !WaterInBucket || !WaterPoint) return;
-  if (Vec2::Distance(WaterInBucket->node()->position().xy(), WaterPoint->position().xy()) < kBucketReach)
+  if (Vec2::Distance(WaterInBucket->node()->position().xy(), WaterPoint->position().xy()) <
+      kBucketReach)
     Tweens::Fade(WaterInBucket.get(), 1, 0.6f);
 }
 

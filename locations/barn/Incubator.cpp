@@ -1,8 +1,8 @@
 #include "locations/barn/Incubator.h"
 
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "locations/barn/egg.h"
@@ -26,8 +26,11 @@ void Incubator::Start() {
   Door = node()->Find("door");
   Door2 = node()->childCount() > 3 ? node()->GetChild(3) : nullptr;
   for (auto* b : node()->GetComponentsInChildren<BoxCollider2D>(true)) boxes.emplace_back(b);
-  if (!Door || !Door2) Log::Error(node()->Path(), ": the incubator needs its door \"door\" and an open door as fourth child");
-  if (boxes.empty()) Log::Error(node()->Path(), ": the incubator has no egg slots (2D box colliders)");
+  if (!Door || !Door2)
+    Log::Error(node()->Path(),
+               ": the incubator needs its door \"door\" and an open door as fourth child");
+  if (boxes.empty())
+    Log::Error(node()->Path(), ": the incubator has no egg slots (2D box colliders)");
   if (button) button->MyOnClick.AddListener(this, [this] { OnClick(); });
   if (auto* other = Door2 ? Door2->GetComponent<ModelButton>() : nullptr)
     other->MyOnClick.AddListener(this, [this] { OnClick(); });

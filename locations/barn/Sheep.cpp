@@ -1,10 +1,10 @@
 #include "locations/barn/Sheep.h"
 
 #include "characters/ArmatureUtil.h"
-#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
 
 namespace tt {
@@ -20,7 +20,8 @@ TT_REGISTER_COMPONENT(Sheep);
 void Sheep::Start() {
   Myself = GetComponent<OrderContrl>();
   UAC = GetComponent<Armature>();
-  if (!UAC) Log::Error(node()->Path(), ": a sheep needs its armature");
+  if (!UAC)
+    Log::Error(node()->Path(), ": a sheep needs its armature");
   else
     for (const char* name : {"hd", "dj", "timao_hd", "timao_dj"})
       if (!UAC->animation.HasAnimation(name))
@@ -32,7 +33,9 @@ void Sheep::OnClick() {
   state_dj = UAC->animation.Play(IsBald ? "timao_dj" : "dj");
 }
 
-void Sheep::Update() { ArmatureUtil::DragonPlayFinish(state_dj, [this] { PlayIdle(); }); }
+void Sheep::Update() {
+  ArmatureUtil::DragonPlayFinish(state_dj, [this] { PlayIdle(); });
+}
 
 void Sheep::PlayIdle() {
   if (UAC) UAC->animation.Play(IsBald ? "timao_hd" : "hd");
@@ -50,8 +53,10 @@ void Sheep::FallWool(float x, float y) {
   Node* root = node()->root();
   Node* tuft = Template ? Template({x, y, 0}, root->rotation(), root) : nullptr;
   auto* order = tuft ? tuft->GetComponent<OrderContrl>() : nullptr;
-  if (order) order->SetVessels();
-  else Log::Error(node()->Path(), ": the sheep's wool template makes no placeable tuft");
+  if (order)
+    order->SetVessels();
+  else
+    Log::Error(node()->Path(), ": the sheep's wool template makes no placeable tuft");
   if (Count == 0) {
     IsBald = true;
     PlayIdle();

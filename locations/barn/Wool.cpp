@@ -20,7 +20,8 @@ TT_REGISTER_COMPONENT(Wool);
 
 void Wool::Start() {
   Myself = GetComponent<OrderContrl>();
-  if (auto* drag = GetComponent<ModelDrag>()) drag->OverEvent.AddListener(this, [this] { Compound(); });
+  if (auto* drag = GetComponent<ModelDrag>())
+    drag->OverEvent.AddListener(this, [this] { Compound(); });
   if (Node* fx = world()->Find("eat")) system = fx->GetComponent<ParticleSystem>();
 }
 
@@ -32,7 +33,8 @@ void Wool::Compound() {
   }
   bool merged = false;
   for (Wool* other : world()->FindObjectsOfType<Wool>()) {
-    if (other == this || !other->Myself || !OrderContrl::Intersects(Myself->bounds(), other->Myself->bounds(), node(), other->node()))
+    if (other == this || !other->Myself ||
+        !OrderContrl::Intersects(Myself->bounds(), other->Myself->bounds(), node(), other->node()))
       continue;
     MyAnalytics::LogEvent("羊圈羊毛合成");
     AudionManager::GetInstance()->PlaySound(kSound);

@@ -28,7 +28,8 @@ void egg::Start() {
 
 void egg::Break_eggshell() {
   if (node()->childCount() < 2 || !Egg_order) {
-    Log::Error(node()->Path(), ": an egg needs its shell and chick pictures and an OrderContrl to hatch");
+    Log::Error(node()->Path(),
+               ": an egg needs its shell and chick pictures and an OrderContrl to hatch");
     return;
   }
   node()->GetChild(0)->SetActive(false);

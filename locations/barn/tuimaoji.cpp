@@ -3,8 +3,8 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/barn/Sheep.h"
 #include "services/AudionManager.h"
@@ -17,15 +17,18 @@ TT_REGISTER_COMPONENT(tuimaoji);
 
 void tuimaoji::Start() {
   Myself = GetComponent<OrderContrl>();
-  if (auto* drag = GetComponent<ModelDrag>()) drag->DragEvent.AddListener(this, [this] { OnDragMove(); });
-  else Log::Error(node()->Path(), ": the clipper needs a ModelDrag");
+  if (auto* drag = GetComponent<ModelDrag>())
+    drag->DragEvent.AddListener(this, [this] { OnDragMove(); });
+  else
+    Log::Error(node()->Path(), ": the clipper needs a ModelDrag");
 }
 
 bool tuimaoji::tuimao() {
   if (!Myself || !Myself->box) return false;
   for (const auto& sheep : Sheeps) {
     if (!sheep || !sheep->Myself || !sheep->Myself->box) continue;
-    if (!OrderContrl::Intersects(Myself->box->bounds(), sheep->Myself->box->bounds(), node(), sheep->node()))
+    if (!OrderContrl::Intersects(Myself->box->bounds(), sheep->Myself->box->bounds(), node(),
+                                 sheep->node()))
       continue;
     if (timer <= 0) {
       MyAnalytics::LogEvent("羊圈剪羊毛");
@@ -42,8 +45,10 @@ bool tuimaoji::tuimao() {
 
 void tuimaoji::OnDragMove() {
   auto& pool = *AudionManager::GetInstance();
-  if (!tuimao()) pool.PauseSound(kSound);
-  else if (!pool.IsPlaying(kSound)) pool.PlaySound(kSound);
+  if (!tuimao())
+    pool.PauseSound(kSound);
+  else if (!pool.IsPlaying(kSound))
+    pool.PlaySound(kSound);
 }
 
 }  // namespace tt

@@ -36,9 +36,15 @@ void Bacteria::Awake() {
   sr = GetComponent<SpriteRenderer>();
   button = GetComponent<ModelButton>();
   switch (_bacteria) {
-    case bacteria::red: StartCoroutine(Blink()); break;
-    case bacteria::blue: StartCoroutine(Pulse()); break;
-    case bacteria::yellow: Hop(); break;
+    case bacteria::red:
+      StartCoroutine(Blink());
+      break;
+    case bacteria::blue:
+      StartCoroutine(Pulse());
+      break;
+    case bacteria::yellow:
+      Hop();
+      break;
   }
 }
 
@@ -51,7 +57,8 @@ void Bacteria::Start() {
   if (!game) return;
   auto germs = game->GetComponentsInChildren<Bacteria>(true);
   if (!germs.empty() && germs.front() == this && germs.size() != kGerms)
-    Log::Error("Bacteria ", game->Path(), ": ", germs.size(), " germs; the game ends after ", kGerms);
+    Log::Error("Bacteria ", game->Path(), ": ", germs.size(), " germs; the game ends after ",
+               kGerms);
 }
 
 Routine Bacteria::Blink() {
@@ -75,14 +82,19 @@ Routine Bacteria::Pulse() {
 
 void Bacteria::Hop() {
   Ref<Bacteria> self = this;
-  Tweens::LocalMoveY(node(), StartPos.y + 2, Random::Range(0.4f, 0.5f)).SetEase(Ease::OutQuad).OnComplete([self] {
-    if (!self) return;
-    Tweens::LocalMoveY(self->node(), self->StartPos.y, Random::Range(0.4f, 0.5f))
-        .SetEase(Ease::OutQuad)
-        .OnComplete([self] {
-          if (self) self->Invoke("Hop", 1.5f, [self] { if (self) self->Hop(); });
-        });
-  });
+  Tweens::LocalMoveY(node(), StartPos.y + 2, Random::Range(0.4f, 0.5f))
+      .SetEase(Ease::OutQuad)
+      .OnComplete([self] {
+        if (!self) return;
+        Tweens::LocalMoveY(self->node(), self->StartPos.y, Random::Range(0.4f, 0.5f))
+            .SetEase(Ease::OutQuad)
+            .OnComplete([self] {
+              if (self)
+                self->Invoke("Hop", 1.5f, [self] {
+                  if (self) self->Hop();
+                });
+            });
+      });
 }
 
 void Bacteria::OnEnable() {

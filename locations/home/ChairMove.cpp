@@ -4,17 +4,19 @@
 
 #include "core/ModelDrag.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 
 namespace tt {
 
 void ChairMove::Bind(TypeBuilder<ChairMove>& t) {
-  t.Field("MinValue", &ChairMove::MinValue).Field("MaxValue", &ChairMove::MaxValue).Field("Source", &ChairMove::Source);
+  t.Field("MinValue", &ChairMove::MinValue)
+      .Field("MaxValue", &ChairMove::MaxValue)
+      .Field("Source", &ChairMove::Source);
 }
 TT_REGISTER_COMPONENT(ChairMove);
 
@@ -24,7 +26,8 @@ void ChairMove::Update() {
   for (const Touch& t : world()->Get<Input>().touches()) {
     RaycastHit hit;
     if (world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit)) {
-      if (hit.collider->node() == node() && t.phase == TouchPhase::Began && SetTouchID(t.fingerId)) {
+      if (hit.collider->node() == node() && t.phase == TouchPhase::Began &&
+          SetTouchID(t.fingerId)) {
         ModelDrag::haveClick = true;
         fingerId = t.fingerId;
       }

@@ -1,8 +1,8 @@
 #include "locations/home/Clock.h"
 
-#include "engine/content/NodeTemplateCodec.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"

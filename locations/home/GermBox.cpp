@@ -7,7 +7,9 @@
 
 namespace tt {
 
-void GermBox::Bind(TypeBuilder<GermBox>& t) { t.Field("Game", &GermBox::Game).Method("Open", &GermBox::Open); }
+void GermBox::Bind(TypeBuilder<GermBox>& t) {
+  t.Field("Game", &GermBox::Game).Method("Open", &GermBox::Open);
+}
 TT_REGISTER_COMPONENT(GermBox);
 
 void GermBox::Open() {

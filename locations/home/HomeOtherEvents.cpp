@@ -5,9 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -63,8 +63,8 @@ void HomeOtherEvents::Start() {
 
 Routine HomeOtherEvents::WallClock() {
   if (!shi || !fen) {
-    Log::Error("HomeOtherEvents ", node()->Path(), ": the wall clock has no ", shi ? "minute" : "hour",
-               " hand");
+    Log::Error("HomeOtherEvents ", node()->Path(), ": the wall clock has no ",
+               shi ? "minute" : "hour", " hand");
     co_return;
   }
   while (true) {
@@ -116,7 +116,9 @@ void HomeOtherEvents::PlayOpenOrClose(int clicks) {
 void HomeOtherEvents::Bx1() { PlayOpenOrClose(++bx1); }
 void HomeOtherEvents::Bx2() { PlayOpenOrClose(++bx2); }
 
-void HomeOtherEvents::PlayAudioBtn() { AudionManager::GetInstance()->PlaySound(Random::Range(15, 19)); }
+void HomeOtherEvents::PlayAudioBtn() {
+  AudionManager::GetInstance()->PlaySound(Random::Range(15, 19));
+}
 
 void HomeOtherEvents::PlayAudio(Node* audio) {
   AudioSource* a = audio ? audio->GetComponent<AudioSource>() : nullptr;
@@ -124,8 +126,10 @@ void HomeOtherEvents::PlayAudio(Node* audio) {
     Log::Error("HomeOtherEvents ", node()->Path(), ": PlayAudio needs a node with a sound");
     return;
   }
-  if (a->isPlaying()) a->Pause();
-  else a->Play();
+  if (a->isPlaying())
+    a->Pause();
+  else
+    a->Play();
 }
 
 void HomeOtherEvents::FaucetClick() {
@@ -141,7 +145,8 @@ void HomeOtherEvents::SavingWater() {
   if (ClickCount_Water % 2 != 1 || !box || !WaterPoint || !WaterOfBowl) return;
   const Bounds b = box->bounds();
   const Vec3 p = WaterPoint->position();
-  if (b.max().y < p.y && p.x >= b.min().x && p.x <= b.max().x) Tweens::Fade(WaterOfBowl.get(), 1, 1);
+  if (b.max().y < p.y && p.x >= b.min().x && p.x <= b.max().x)
+    Tweens::Fade(WaterOfBowl.get(), 1, 1);
 }
 
 void HomeOtherEvents::Switcher() {
@@ -201,7 +206,8 @@ void HomeOtherEvents::HobbyhorseRotation() {
   Ref<HomeOtherEvents> self = this;
   Tweens::Rotate(Hobbyhorse.get(), {0, 0, -15}, 1).OnComplete([self] {
     if (!self || !self->Hobbyhorse) return;
-    self->tweener_mm1 = Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 15}, 1).SetLoops(-1, LoopType::Yoyo);
+    self->tweener_mm1 =
+        Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 15}, 1).SetLoops(-1, LoopType::Yoyo);
   });
 }
 
@@ -211,11 +217,13 @@ void HomeOtherEvents::Hobbyhorse_Rotation() {
   Ref<HomeOtherEvents> self = this;
   Tweens::Rotate(Hobbyhorse.get(), {0, 0, -15}, 1).OnComplete([self] {
     if (!self || !self->Hobbyhorse) return;
-    Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 15}, 1).SetLoops(3, LoopType::Yoyo).OnComplete([self] {
-      if (!self) return;
-      if (self->source) self->source->Pause();
-      if (self->Hobbyhorse) Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 0}, 1);
-    });
+    Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 15}, 1)
+        .SetLoops(3, LoopType::Yoyo)
+        .OnComplete([self] {
+          if (!self) return;
+          if (self->source) self->source->Pause();
+          if (self->Hobbyhorse) Tweens::Rotate(self->Hobbyhorse.get(), {0, 0, 0}, 1);
+        });
   });
 }
 

@@ -1,8 +1,8 @@
 #include "locations/home/Oven.h"
 
-#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,9 +53,10 @@ void Oven::RedBtn() {
   }
   progress_bar->SetLocalScale({0, 1, 1});
   Ref<Oven> self = this;
-  Tweens::Scale(progress_bar.get(), Vec3{1, 1, 1}, kBakeSeconds).OnComplete([self, baked, steamRef] {
-    if (self) self->FinishBaking(baked, steamRef);
-  });
+  Tweens::Scale(progress_bar.get(), Vec3{1, 1, 1}, kBakeSeconds)
+      .OnComplete([self, baked, steamRef] {
+        if (self) self->FinishBaking(baked, steamRef);
+      });
 }
 
 void Oven::FinishBaking(Ref<OrderContrl> baked, Ref<Node> steam) {
@@ -80,7 +81,8 @@ void Oven::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
     return;
   }
   Container::ComeIn(LastParent, orderContrl);
-  if (ChildOrder && ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  if (ChildOrder && ChildOrder->Sr)
+    ChildOrder->Sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
 }
 
 void Oven::ComeOut() {

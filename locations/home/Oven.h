@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/content/NodeTemplate.h"
 #include "core/Container.h"
+#include "engine/content/NodeTemplate.h"
 
 namespace tt {
 

@@ -42,7 +42,8 @@ void MewsOtherEvents::Start() {
   if (!BGContrl) BGContrl = world()->FindObjectOfType<DayNight>(true);
   UAC = Light ? Light->GetComponent<Armature>() : nullptr;
   if (!UAC) Log::Error(node()->Path(), ": the surprise light has no armature");
-  if (!wg_box || !qw_box) Log::Error(node()->Path(), ": the surprise needs its two holders wg_box and qw_box");
+  if (!wg_box || !qw_box)
+    Log::Error(node()->Path(), ": the surprise needs its two holders wg_box and qw_box");
 }
 
 void MewsOtherEvents::OpenTheDoor() {
@@ -56,8 +57,10 @@ void MewsOtherEvents::OpenHe() {
   if (!UAC_hehua) return;
   count_hh += 1;
   UAC_hehua->animation.Stop();
-  if (count_hh % 2 == 1) State_h1 = UAC_hehua->animation.Play("dj_kai", 1);
-  else State_h2 = UAC_hehua->animation.Play("dj_he", 1);
+  if (count_hh % 2 == 1)
+    State_h1 = UAC_hehua->animation.Play("dj_kai", 1);
+  else
+    State_h2 = UAC_hehua->animation.Play("dj_he", 1);
 }
 
 void MewsOtherEvents::Update() {

@@ -15,18 +15,22 @@ TT_REGISTER_COMPONENT(Milk);
 void Milk::Start() {
   Myself = GetComponent<OrderContrl>();
   if (!pourmilk)
-    if (Node* station = node()->root()->Find("majiu_wu_16")) pourmilk = station->GetComponent<PourTheMilk>();
+    if (Node* station = node()->root()->Find("majiu_wu_16"))
+      pourmilk = station->GetComponent<PourTheMilk>();
   auto* drag = GetComponent<ModelDrag>();
   if (!Myself || !drag) {
     Log::Error(node()->Path(), ": a milk bucket needs OrderContrl and ModelDrag");
     return;
   }
-  if (!pourmilk) Log::Error(node()->Path(), ": no pouring station \"majiu_wu_16\" under ", node()->root()->name());
+  if (!pourmilk)
+    Log::Error(node()->Path(), ": no pouring station \"majiu_wu_16\" under ",
+               node()->root()->name());
   drag->DragEvent.AddListener(this, [this] {
     if (pourmilk && Myself) pourmilk->PourMilk(Myself.get());
   });
   drag->OverEvent.AddListener(this, [this] {
-    if (node()->childCount() > 0) Tweens::Rotate(node()->GetChild(0), Vec3::zero(), 0.3f, RotateMode::Fast);
+    if (node()->childCount() > 0)
+      Tweens::Rotate(node()->GetChild(0), Vec3::zero(), 0.3f, RotateMode::Fast);
   });
 }
 

@@ -1,12 +1,12 @@
 #include "locations/stable/MilkWithCow.h"
 
+#include "characters/ArmatureUtil.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "characters/ArmatureUtil.h"
 #include "services/MyAnalytics.h"
 
 namespace tt {
@@ -29,7 +29,9 @@ void MilkWithCow::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   Node* bucket = o.node();
   const bool named = bucket->name().find("leglen") != std::string::npos;
   SpriteRenderer* milk = named ? MilkPicture(bucket) : nullptr;
-  if (named && !milk) Log::Error(bucket->Path(), ": a milk bucket needs its milk picture (first child of its first child)");
+  if (named && !milk)
+    Log::Error(bucket->Path(),
+               ": a milk bucket needs its milk picture (first child of its first child)");
   if (!milk || milk->color.a != 0 || !IsAllowType(o.Gettype()) || NowCount >= MaxCount) {
     Refuse(orderContrl);
     return;
@@ -63,7 +65,8 @@ void MilkWithCow::GiveBucketBack() {
   Node* bucket = ChildOrder->node();
   bucket->SetActive(true);
   if (bucket->childCount() > 0)
-    if (auto* picture = bucket->GetChild(0)->GetComponent<SpriteRenderer>()) picture->color = Color::white();
+    if (auto* picture = bucket->GetChild(0)->GetComponent<SpriteRenderer>())
+      picture->color = Color::white();
 }
 
 }  // namespace tt

@@ -3,13 +3,13 @@
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "engine/content/NodeTemplateCodec.h"
 #include "locations/stable/MilkWithCow.h"
 #include "services/MyAnalytics.h"
 
@@ -37,7 +37,8 @@ void PourTheMilk::PourMilk(OrderContrl* order) {
   SpriteRenderer* milkPicture = MilkWithCow::MilkPicture(bucket);
   if (!milkPicture) return;
   Vec3 at = bucket->position(), point = pos->position();
-  const bool due = Vec2::Distance(at.xy(), point.xy()) < kReach && milkPicture->color.a == 1 && at.y >= point.y;
+  const bool due =
+      Vec2::Distance(at.xy(), point.xy()) < kReach && milkPicture->color.a == 1 && at.y >= point.y;
   if (due) {
     if (!milk) Pour(*order);
     return;

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
@@ -35,7 +35,9 @@ void Bridge::Bind(TypeBuilder<Bridge>& t) {
 TT_REGISTER_COMPONENT(Bridge);
 
 void Bridge::Awake() {
-  if (!Part()) Log::Error("Bridge: \"", node()->Path(), "\" has no moving part (first child); it does nothing");
+  if (!Part())
+    Log::Error("Bridge: \"", node()->Path(),
+               "\" has no moving part (first child); it does nothing");
 }
 
 void Bridge::Start() {
@@ -60,14 +62,18 @@ void Bridge::MeetCar() {
 
 void Bridge::OnTriggerEnter2D(Collider2D& other) {
   const std::string& n = other.node()->name();
-  if (n == "Che_3") tire_R = true;
-  else if (n == "Che_4") tire_L = true;
+  if (n == "Che_3")
+    tire_R = true;
+  else if (n == "Che_4")
+    tire_L = true;
 }
 
 void Bridge::OnTriggerExit2D(Collider2D& other) {
   const std::string& n = other.node()->name();
-  if (n == "Che_3") tire_R = false;
-  else if (n == "Che_4") tire_L = false;
+  if (n == "Che_3")
+    tire_R = false;
+  else if (n == "Che_4")
+    tire_L = false;
   Invoke("aaa", kAfterExit, [this] { aaa(); });
 }
 
@@ -84,8 +90,10 @@ void Bridge::OnTriggerStay2D(Collider2D& other) {
   finish = true;
   if (source) source->Play();
   if (_bridge == bridge::bridge_t) {
-    if (auto* anim = part->GetComponent<TweenAnimation>()) anim->Restart();
-    else Log::Error("Bridge: the drawbridge part \"", part->Path(), "\" has no TweenAnimation");
+    if (auto* anim = part->GetComponent<TweenAnimation>())
+      anim->Restart();
+    else
+      Log::Error("Bridge: the drawbridge part \"", part->Path(), "\" has no TweenAnimation");
   } else {
     Car = other.node();
     Carry();

@@ -1,7 +1,7 @@
 #include "locations/street/CarMove.h"
 
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/reflection/BindFwd.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -46,8 +46,10 @@ bool Driver::NearCar() const {
 void Driver::dragevent() {
   if (!NearCar()) return;
   AudionManager::GetInstance()->PlaySound(kDriverSound);
-  if (Car->childCount() > kSeatedDriverChild) Car->GetChild(kSeatedDriverChild)->SetActive(true);
-  else Log::Error("Driver: the car \"", Car->Path(), "\" has no seated driver (its third child)");
+  if (Car->childCount() > kSeatedDriverChild)
+    Car->GetChild(kSeatedDriverChild)->SetActive(true);
+  else
+    Log::Error("Driver: the car \"", Car->Path(), "\" has no seated driver (its third child)");
   if (moveCar) moveCar->SetEnabled(true);
   node()->SetActive(false);
   if (button) button->SetEnabled(true);

@@ -4,8 +4,8 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -45,8 +45,8 @@ TT_REGISTER_COMPONENT(FarmlabdCar);
 void FarmlabdCar::Start() {
   Car = node()->root()->Find("car");
   if (!Car)
-    Log::Error("FarmlabdCar: no node \"car\" under \"", node()->root()->name(), "\" for the wagon \"",
-               node()->Path(), "\"; it stays an ordinary thing");
+    Log::Error("FarmlabdCar: no node \"car\" under \"", node()->root()->name(),
+               "\" for the wagon \"", node()->Path(), "\"; it stays an ordinary thing");
   StartDrag();
   Myself = GetComponent<OrderContrl>();
   if (auto* drag = GetComponent<ModelDrag>()) {
@@ -57,7 +57,8 @@ void FarmlabdCar::Start() {
 
 void FarmlabdCar::StartDrag() {
   if (!Car || Car->childCount() == 0) return;
-  if (auto* sr = Car->GetChild(Car->childCount() - 1)->GetComponent<SpriteRenderer>()) bounds = sr->bounds();
+  if (auto* sr = Car->GetChild(Car->childCount() - 1)->GetComponent<SpriteRenderer>())
+    bounds = sr->bounds();
 }
 
 void FarmlabdCar::Test() {
@@ -90,7 +91,8 @@ void FarmlabdCar::test2() {
     }
   }
   Ref<Node> car = Car;
-  Tweens::LocalMove(node(), {(s - kFixedParts) * kWagonPitch + kFirstWagonX, kWagonY, 0}, kSlideTime)
+  Tweens::LocalMove(node(), {(s - kFixedParts) * kWagonPitch + kFirstWagonX, kWagonY, 0},
+                    kSlideTime)
       .OnComplete([car] {
         if (!car || car->childCount() != kTrainLength) return;
         Tweens::LocalMoveX(car.get(), kDriveOutX, 1).SetLoops(3, LoopType::Yoyo).OnComplete([car] {

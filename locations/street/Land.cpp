@@ -1,7 +1,7 @@
 #include "locations/street/Land.h"
 
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -24,8 +24,10 @@ void Land::OnTriggerExit2D(Collider2D& other) {
   }
   ExitPos = car->position().xy();
   car->SetParent(node());
-  if (EnterPos.x > ExitPos.x) node()->SetPosition(kRightEnd);
-  else if (EnterPos.x < ExitPos.x) node()->SetPosition(kLeftEnd);
+  if (EnterPos.x > ExitPos.x)
+    node()->SetPosition(kRightEnd);
+  else if (EnterPos.x < ExitPos.x)
+    node()->SetPosition(kLeftEnd);
   EnterPos = ExitPos = Vec2::zero();
 }
 

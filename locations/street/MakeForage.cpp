@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/NodeTemplateCodec.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,7 +33,9 @@ TT_REGISTER_COMPONENT(MakeForage);
 
 void MakeForage::Start() {
   box = GetComponent<BoxCollider>();
-  if (!box) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no BoxCollider; it cannot be touched");
+  if (!box)
+    Log::Error("MakeForage: the dispenser \"", node()->Path(),
+               "\" has no BoxCollider; it cannot be touched");
   if (Node* eat = world()->Find("eat")) particle = eat->GetComponent<ParticleSystem>();
   if (!Template) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no Template");
 }

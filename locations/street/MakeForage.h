@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/NodeTemplate.h"
 #include "core/TouchFrame.h"
+#include "engine/content/NodeTemplate.h"
 #include "engine/reflection/BindFwd.h"
 
 namespace tt {

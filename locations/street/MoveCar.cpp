@@ -4,17 +4,17 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 
 namespace tt {
 
 namespace {
-constexpr float kBoostCap = 0.26f;    // a strip adds no speed from here up
+constexpr float kBoostCap = 0.26f;     // a strip adds no speed from here up
 constexpr float kCruiseSpeed = 0.18f;  // after a strip the extra speed fades down to this
 constexpr float kWheelTurn = 30;       // degrees of wheel turn per unit of travel
 

@@ -26,7 +26,8 @@ Event<>* TapEvent(Node* n) {
 Routine Ripen(Node* fruits) {
   Ref<Node> list(fruits);
   for (int i = 0; list && i < list->childCount(); ++i) {
-    if (auto* sr = list->GetChild(i)->GetComponent<SpriteRenderer>()) Tweens::Fade(sr, 1, kRipenFade);
+    if (auto* sr = list->GetChild(i)->GetComponent<SpriteRenderer>())
+      Tweens::Fade(sr, 1, kRipenFade);
     co_await WaitForSeconds(kRipenGap);
   }
 }
@@ -57,7 +58,8 @@ TT_REGISTER_COMPONENT(RadomEvents);
 
 Node* RadomEvents::FindCar() const {
   Node* car = world()->FindWithTag("Car");
-  if (!car) Log::Error("RadomEvents: no street car (a node tagged \"Car\") for \"", node()->Path(), "\"");
+  if (!car)
+    Log::Error("RadomEvents: no street car (a node tagged \"Car\") for \"", node()->Path(), "\"");
   return car;
 }
 
@@ -92,8 +94,10 @@ void RadomEvents::HitDaocao() {
 
 void RadomEvents::MoveLandAhead(Node* car, Vec3 end) {
   car->SetParent(node()->root());
-  if (Land) Land->node()->SetPosition(end);
-  else Log::Error("RadomEvents: the wrap point \"", node()->Path(), "\" has no road piece (Land)");
+  if (Land)
+    Land->node()->SetPosition(end);
+  else
+    Log::Error("RadomEvents: the wrap point \"", node()->Path(), "\" has no road piece (Land)");
 }
 
 void RadomEvents::StartPoint() {

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/street/RadomEvents.h"
 
@@ -18,7 +18,8 @@ TT_REGISTER_COMPONENT(Trigger);
 
 void Trigger::Awake() {
   if (node()->childCount() == 0)
-    Log::Error("Trigger: the zone \"", node()->Path(), "\" has no events (children); it shows nothing");
+    Log::Error("Trigger: the zone \"", node()->Path(),
+               "\" has no events (children); it shows nothing");
 }
 
 int Trigger::_Random(int min, int max) const {
@@ -45,7 +46,8 @@ void Trigger::Fire() {
     const int drawn = children > 3 ? _Random(0, children) : Random::Range(0, children);
     LastIndex = drawn;
     for (int i = 0; i < children; ++i) node()->GetChild(i)->SetActive(i == drawn);
-    if (auto* event = node()->GetChild(drawn)->GetComponent<RadomEvents>()) event->RadomEvent.Invoke();
+    if (auto* event = node()->GetChild(drawn)->GetComponent<RadomEvents>())
+      event->RadomEvent.Invoke();
   }
   TriggerEnterEvent.Invoke();
 }

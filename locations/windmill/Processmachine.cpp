@@ -7,9 +7,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "services/MyAnalytics.h"
@@ -40,8 +40,8 @@ void Processmachine::Start() {
   ShowDisplay(kIdleDisplay);
   Source = GetComponent<AudioSource>();
   if (StartSprites.size() > OverSprites.size())
-    Log::Error(node()->Path(), ": ", StartSprites.size(), " items the machine knows but ", OverSprites.size(),
-               " processed pictures");
+    Log::Error(node()->Path(), ": ", StartSprites.size(), " items the machine knows but ",
+               OverSprites.size(), " processed pictures");
 }
 
 void Processmachine::Update() {
@@ -79,7 +79,8 @@ void Processmachine::ComeOut() {
 
 int Processmachine::DisplayFor(const std::string& name) {
   constexpr std::string_view prefix = "food";
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return kIdleDisplay;
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+    return kIdleDisplay;
   int i = -1;
   const char* first = name.data() + prefix.size();
   const char* last = name.data() + name.size();
@@ -99,7 +100,8 @@ void Processmachine::Made() {
   OrderContrl& item = *ChildOrder;
   if (!InPoint || !OutPoint || !BackPoint) {
     // Nothing may stay in a machine that cannot move it: the item is handed back at once.
-    Log::Error(node()->Path(), ": the machine needs its travel points InPoint, OutPoint and BackPoint");
+    Log::Error(node()->Path(),
+               ": the machine needs its travel points InPoint, OutPoint and BackPoint");
     Release(item);
     return;
   }

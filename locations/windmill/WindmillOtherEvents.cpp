@@ -42,7 +42,8 @@ Routine WindmillOtherEvents::StartParticles() {
 void WindmillOtherEvents::SecretBoxClick(Node* tf) {
   if (!tf) return;
   SecretBox_ClickCount += 1;
-  Tweens::MoveX(tf, SecretBox_ClickCount % 2 == 1 ? kSecretBoxOpen : kSecretBoxShut, kSecretBoxShut);
+  Tweens::MoveX(tf, SecretBox_ClickCount % 2 == 1 ? kSecretBoxOpen : kSecretBoxShut,
+                kSecretBoxShut);
 }
 
 void WindmillOtherEvents::Rotation(Node* tf) {
@@ -78,7 +79,8 @@ void WindmillOtherEvents::RunWater(Node* tf, int count) {
   if (count % 2 == 1) {
     if (sound) sound->Play();
     Tweens::Scale(spout, 1, 0.2f);
-    if (auto* stream = tf->GetChild(1)->GetComponent<SpriteRenderer>()) Tweens::Fade(stream, 1, 0.5f);
+    if (auto* stream = tf->GetChild(1)->GetComponent<SpriteRenderer>())
+      Tweens::Fade(stream, 1, 0.5f);
     Tweens::Scale(puddle, 1, 0.5f);
   } else {
     if (sound) sound->Pause();

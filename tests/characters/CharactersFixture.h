@@ -54,9 +54,11 @@ struct Wardrobe : Town {
       Vec3 at;
       Vec2 size;
     };
-    for (P p : {P{"zuotui", {-0.22f, 0.62f, 0}, {0.48f, 0.7f}}, P{"youtui", {0.22f, 0.62f, 0}, {0.48f, 0.7f}},
-                P{"shenti", {0, 0.52f, 0}, {1.1f, 1}}, P{"zuoshou", {-0.41f, 1.34f, 0}, {0.44f, 0.76f}},
-                P{"youshou", {0.41f, 1.34f, 0}, {0.44f, 0.76f}}}) {
+    for (P p :
+         {P{"zuotui", {-0.22f, 0.62f, 0}, {0.48f, 0.7f}},
+          P{"youtui", {0.22f, 0.62f, 0}, {0.48f, 0.7f}}, P{"shenti", {0, 0.52f, 0}, {1.1f, 1}},
+          P{"zuoshou", {-0.41f, 1.34f, 0}, {0.44f, 0.76f}},
+          P{"youshou", {0.41f, 1.34f, 0}, {0.44f, 0.76f}}}) {
       Node* part = Part(n, p.name, p.at, p.size);
       Node* layer = Part(part, "layer", {0, 0, -0.001f}, p.size);
       layer->GetComponent<SpriteRenderer>()->sprite = nullptr;
@@ -98,8 +100,12 @@ namespace tt::test {
 inline Armature* MakeArmature(Node* n, std::vector<std::string> names, float seconds = 0.5f,
                               bool looping = false) {
   auto data = std::make_shared<ArmatureData>();
-  data->slots.push_back({"hat", "", {BlankSprite(0.1f, 0.1f), BlankSprite(0.1f, 0.1f),
-                                     BlankSprite(0.1f, 0.1f)}, 0, Color::white()});
+  data->slots.push_back(
+      {"hat",
+       "",
+       {BlankSprite(0.1f, 0.1f), BlankSprite(0.1f, 0.1f), BlankSprite(0.1f, 0.1f)},
+       0,
+       Color::white()});
   for (auto& name : names) data->animations.push_back({name, seconds, looping ? 0 : 1, {}, {}});
   auto* arm = n->AddComponent<Armature>();
   arm->data = data;

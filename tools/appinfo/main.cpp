@@ -13,9 +13,8 @@
 #include <httplib.h>
 #include <sys/prctl.h>
 
-#include <csignal>
-
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,13 +62,19 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
     std::string v = argv[++i];
-    if (a == "--folder") o.folder = v;
-    else if (a == "--port") o.port = std::atoi(v.c_str());
-    else if (a == "--mode") o.mode = v;
-    else if (a == "--delay-ms") o.delayMs = std::atoi(v.c_str());
+    if (a == "--folder")
+      o.folder = v;
+    else if (a == "--port")
+      o.port = std::atoi(v.c_str());
+    else if (a == "--mode")
+      o.mode = v;
+    else if (a == "--delay-ms")
+      o.delayMs = std::atoi(v.c_str());
     // A test that crashes must not leave its server behind holding its output open.
-    else if (a == "--die-with-parent") prctl(PR_SET_PDEATHSIG, SIGTERM);
-    else return Usage();
+    else if (a == "--die-with-parent")
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+    else
+      return Usage();
   }
   if (o.folder.empty()) return Usage();
   static const char* modes[] = {"normal", "slow", "fail", "badjson", "truncated", "huge"};
@@ -107,7 +112,8 @@ int main(int argc, char** argv) {
     }
     const std::string marker = "@BASE@";
     std::string base = "http://127.0.0.1:" + std::to_string(port) + "/pictures/";
-    for (size_t at; (at = body.find(marker)) != std::string::npos;) body.replace(at, marker.size(), base);
+    for (size_t at; (at = body.find(marker)) != std::string::npos;)
+      body.replace(at, marker.size(), base);
     res.set_content(body, "application/json");
   });
   server.Get(R"(/pictures/([^/]+))", [&](const httplib::Request& req, httplib::Response& res) {

@@ -42,11 +42,16 @@ int main(int argc, char** argv) {
   int size = 64;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i], v = argv[i + 1];
-    if (a == "--text") text = v;
-    else if (a == "--out") out = v;
-    else if (a == "--size") size = std::atoi(v.c_str());
-    else if (a == "--fill") fill = v;
-    else if (a == "--font") font = v;
+    if (a == "--text")
+      text = v;
+    else if (a == "--out")
+      out = v;
+    else if (a == "--size")
+      size = std::atoi(v.c_str());
+    else if (a == "--fill")
+      fill = v;
+    else if (a == "--font")
+      font = v;
   }
   SDL_Color inner;
   if (text.empty() || out.empty() || size <= 0 || !ParseColour(fill, inner)) {

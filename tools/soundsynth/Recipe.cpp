@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
-#include <nlohmann/json.hpp>
 
 namespace soundsynth {
 namespace {
@@ -16,11 +16,15 @@ using nlohmann::json;
 Layer ParseLayer(const json& j) {
   Layer l;
   const std::string kind = j.at("type").get<std::string>();
-  if (kind == "noise") l.kind = Layer::Kind::Noise;
-  else if (kind != "tone") throw std::runtime_error("unknown layer type \"" + kind + "\"");
+  if (kind == "noise")
+    l.kind = Layer::Kind::Noise;
+  else if (kind != "tone")
+    throw std::runtime_error("unknown layer type \"" + kind + "\"");
   const std::string wave = j.value("wave", "sine");
-  if (wave == "triangle") l.wave = Layer::Wave::Triangle;
-  else if (wave != "sine") throw std::runtime_error("unknown wave \"" + wave + "\"");
+  if (wave == "triangle")
+    l.wave = Layer::Wave::Triangle;
+  else if (wave != "sine")
+    throw std::runtime_error("unknown wave \"" + wave + "\"");
   l.start = j.value("start", 0.0f);
   l.duration = j.at("duration").get<float>();
   l.freq = j.value("freq", l.freq);
@@ -48,7 +52,8 @@ void ReadFile(const std::filesystem::path& path, Book& book, std::set<std::strin
     const json j = json::parse(in);
     for (const char* key : {"sampleRate", "targetRms", "peakLimit"}) {
       if (!j.contains(key)) continue;
-      if (!settingsSeen.insert(key).second) throw std::runtime_error(std::string(key) + " is set in two files");
+      if (!settingsSeen.insert(key).second)
+        throw std::runtime_error(std::string(key) + " is set in two files");
     }
     book.sampleRate = j.value("sampleRate", book.sampleRate);
     book.targetRms = j.value("targetRms", book.targetRms);
@@ -76,12 +81,13 @@ void CheckUnique(const Book& book) {
   std::set<std::string> files;
   std::map<int, std::string> numbers;
   for (const Recipe& r : book.recipes) {
-    if (!files.insert(r.file).second) throw std::runtime_error("clip \"" + r.file + "\" is defined twice");
+    if (!files.insert(r.file).second)
+      throw std::runtime_error("clip \"" + r.file + "\" is defined twice");
     if (r.number < 0) continue;
     auto [it, fresh] = numbers.emplace(r.number, r.file);
     if (!fresh)
-      throw std::runtime_error("sound number " + std::to_string(r.number) + " is taken by both \"" + it->second +
-                               "\" and \"" + r.file + "\"");
+      throw std::runtime_error("sound number " + std::to_string(r.number) + " is taken by both \"" +
+                               it->second + "\" and \"" + r.file + "\"");
   }
 }
 

@@ -11,13 +11,13 @@ namespace soundsynth {
 struct Layer {
   enum class Kind { Tone, Noise } kind = Kind::Tone;
   enum class Wave { Sine, Triangle } wave = Wave::Sine;
-  float start = 0;     ///< seconds into the clip
-  float duration = 0;  ///< seconds
-  float freq = 440;    ///< Hz at the start (tones)
-  float to = 0;        ///< Hz at the end; 0 keeps `freq`
-  std::vector<float> harmonics;  ///< extra partials 2, 3, ... as fractions of the first
+  float start = 0;                          ///< seconds into the clip
+  float duration = 0;                       ///< seconds
+  float freq = 440;                         ///< Hz at the start (tones)
+  float to = 0;                             ///< Hz at the end; 0 keeps `freq`
+  std::vector<float> harmonics;             ///< extra partials 2, 3, ... as fractions of the first
   float vibratoRate = 0, vibratoDepth = 0;  ///< Hz, and depth as a fraction of the pitch
-  float attack = 0.005f;  ///< seconds of linear rise
+  float attack = 0.005f;                    ///< seconds of linear rise
   float decay = 0;        ///< exponential decay time constant after the attack; 0 holds
   float release = 0.01f;  ///< seconds of fade at the end
   float gain = 1;

@@ -61,7 +61,8 @@ void AddLayer(const Layer& l, int rate, std::mt19937& rng, std::vector<float>& o
     } else {
       // Exponential glide: equal musical steps per second sound smoother than linear Hz.
       float f = l.freq * std::pow(to / l.freq, t / l.duration);
-      if (l.vibratoRate > 0) f *= 1 + l.vibratoDepth * static_cast<float>(std::sin(kTwoPi * l.vibratoRate * t));
+      if (l.vibratoRate > 0)
+        f *= 1 + l.vibratoDepth * static_cast<float>(std::sin(kTwoPi * l.vibratoRate * t));
       phase += kTwoPi * f / rate;
       x = Wave(l.wave, phase);
       for (size_t h = 0; h < l.harmonics.size(); ++h)

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/AppRun.h"
 #include "tests/support/Pixels.h"
@@ -21,7 +20,8 @@ using test::ReadPng;
 TEST(HeadlessRun, DemoScreenshotShowsDepthOrderAndBothTexts) {
   auto dir = test::ScratchDir("headless_shot");
   auto shot = dir / "demo.png";
-  auto r = test::RunToytown("--headless --frames 3 --scene Demo --screenshot " + shot.string() + " --lang en");
+  auto r = test::RunToytown("--headless --frames 3 --scene Demo --screenshot " + shot.string() +
+                            " --lang en");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   PixelImage img = ReadPng(shot);
   ASSERT_EQ(img.width, 1280);
@@ -51,9 +51,11 @@ TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
                            "at 32 move 1 700 60\n"
                            "at 33 move 1 600 60\n"
                            "at 34 up 1 600 60\n"
-                           "at 34 screenshot " << (dir / "mid.png").string() << "\n";
+                           "at 34 screenshot "
+                        << (dir / "mid.png").string() << "\n";
   auto dumpFile = dir / "dump.json";
-  auto r = test::RunToytown("--headless --scene Demo --script " + script.string() + " --dump " + dumpFile.string());
+  auto r = test::RunToytown("--headless --scene Demo --script " + script.string() + " --dump " +
+                            dumpFile.string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
   nlohmann::json dump = nlohmann::json::parse(std::ifstream(dumpFile));

@@ -7,15 +7,15 @@
 #include "characters/WardrobeAssets.h"
 #include "characters/character.h"
 #include "core/LinearEquation.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
+#include "engine/physics/Collider2D.h"
 #include "tests/cast/CastScene.h"
 
 namespace tt::test {
 namespace {
 
-constexpr std::array<const char*, 13> kKinds = {"houzi", "gou", "cjl", "dx", "huli", "ls", "lu",
+constexpr std::array<const char*, 13> kKinds = {"houzi", "gou", "cjl",  "dx",    "huli", "ls", "lu",
                                                 "hm",    "mao", "niao", "shizi", "tuzi", "zhu"};
 
 std::string Folder(const std::string& sprite) { return sprite.substr(0, sprite.rfind('/')); }
@@ -30,7 +30,8 @@ TEST(CastPrefabs, EveryKindInstantiatesOnTheSharedRig) {
     Node* n = Instantiate(*prefab);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->name(), std::string(kind) + "(Clone)");
-    for (const char* path : {"tou", "zuoshou", "youshou", "zuotui", "youtui", "shenti", "box", "box/zui"})
+    for (const char* path :
+         {"tou", "zuoshou", "youshou", "zuotui", "youtui", "shenti", "box", "box/zui"})
       EXPECT_NE(n->Find(path), nullptr) << path;
     const std::string skin = Folder(CastScene::SpriteOf(n->Find("shenti")));
     EXPECT_EQ(skin.rfind("characters/body/", 0), 0u) << skin;
@@ -39,7 +40,8 @@ TEST(CastPrefabs, EveryKindInstantiatesOnTheSharedRig) {
       ASSERT_NE(p, nullptr);
       EXPECT_EQ(Folder(CastScene::SpriteOf(p)), skin) << part;
       ASSERT_GT(p->childCount(), 0) << part;
-      EXPECT_NE(p->GetChild(0)->GetComponent<SpriteRenderer>(), nullptr) << part << " has no clothing layer";
+      EXPECT_NE(p->GetChild(0)->GetComponent<SpriteRenderer>(), nullptr)
+          << part << " has no clothing layer";
     }
     EXPECT_EQ(n->Find("tou")->childCount(), 0) << "a head wears nothing of its own";
     auto* rig = n->GetComponent<character>();
@@ -97,7 +99,8 @@ TEST(CastPrefabs, ClothjsonIsWhatTheAuthoringComponentMakesFromTheReferenceLayou
   StepFrames(town.w, 1);
   std::string made;
   for (const auto& line : town.log.lines())
-    if (line.level == LogLevel::Info && line.text.find("\"Dic\"") != std::string::npos) made = line.text;
+    if (line.level == LogLevel::Info && line.text.find("\"Dic\"") != std::string::npos)
+      made = line.text;
   ASSERT_FALSE(made.empty()) << "the authoring component logged nothing";
   auto fromLayout = ParseClothDic(made);
   auto committed = WardrobeAssets::LoadText("Clothjson");

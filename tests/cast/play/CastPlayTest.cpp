@@ -91,7 +91,8 @@ TEST(CastPlay, AHatLetGoAtAHeadSitsInThatKindsPose) {
   EXPECT_NEAR(at.y, -0.15f, 1e-4);
   EXPECT_NEAR(hat->localScale().x, 0.7f, 1e-4);
   EXPECT_NEAR(hat->localEulerAngles().z, 360 - 24.7f, 1e-2);
-  EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->OrderCenter.get(), hat->GetComponent<OrderContrl>());
+  EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->OrderCenter.get(),
+            hat->GetComponent<OrderContrl>());
 }
 
 TEST(CastPlay, AStainShowsOnTheFigureForTenSeconds) {

@@ -107,7 +107,8 @@ TEST(WardrobePlay, ATapOnTheHenInItsHenHouseLaysOneEgg) {
   EXPECT_EQ(hen->parent(), house) << "a tapped hen settles back into its house";
   Node* egg = town.w.Find("Egg") ? town.w.Find("Egg") : town.w.Find("GoldEgg");
   ASSERT_NE(egg, nullptr);
-  EXPECT_EQ(CastScene::SpriteOf(egg), egg->name() == "Egg" ? "playground/egg" : "playground/golden_egg");
+  EXPECT_EQ(CastScene::SpriteOf(egg),
+            egg->name() == "Egg" ? "playground/egg" : "playground/golden_egg");
   EXPECT_TRUE(house->GetComponent<Nest>()->haveEgg);
   EXPECT_EQ(hen->GetComponent<Armature>()->animation.lastAnimationName(), "dj_1");
 

@@ -30,12 +30,14 @@ TEST(ClothjsonContent, EveryGarmentHasAnEntryAndEveryPieceItsPicture) {
     for (auto& entry : std::filesystem::directory_iterator("content/art/yifu/" + garment)) {
       if (entry.path().extension() != ".svg") continue;
       std::string stem = entry.path().stem().string();
-      pictures += stem.find("_rest") == std::string::npos && stem.find("_carry") == std::string::npos;
+      pictures +=
+          stem.find("_rest") == std::string::npos && stem.find("_carry") == std::string::npos;
     }
     EXPECT_EQ(pieces.size(), pictures) << garment;
     for (const auto& [part, piece] : pieces) {
       EXPECT_EQ(piece.ParentName, part) << garment;
-      EXPECT_TRUE(std::filesystem::exists("content/art/yifu/" + garment + "/" + piece.name + ".svg"))
+      EXPECT_TRUE(
+          std::filesystem::exists("content/art/yifu/" + garment + "/" + piece.name + ".svg"))
           << piece.name;
     }
   }

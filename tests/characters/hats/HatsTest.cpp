@@ -47,7 +47,8 @@ TEST(CapTable, RowsNamedByTheFitRules) {
 
 struct Hats : Wardrobe {
   OrderContrl* Hat(int number, Vec3 at, const char* name = "hat") {
-    return Thing({name, ObjType::clothes, at, {0.6f, 0.4f}}, [number](OrderContrl& o) { o.cap_ID = number; });
+    return Thing({name, ObjType::clothes, at, {0.6f, 0.4f}},
+                 [number](OrderContrl& o) { o.cap_ID = number; });
   }
   Vec3 HeadOf(OrderContrl* o) { return o->node()->Find("tou")->position(); }
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "characters/Nest.h"
 #include "characters/LaidEgg.h"
+#include "characters/Nest.h"
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "tests/characters/CharactersFixture.h"
@@ -19,8 +19,10 @@ TEST(Holding, AHandTakesWhatIsLetGoCloserThanNineTenths) {
     const char* hand;
     float offset;
     bool taken;
-  } cases[] = {{"zuoshou", 0.9f, false}, {"zuoshou", 0.89f, true},
-               {"youshou", 0.9f, false}, {"youshou", 0.89f, true}};
+  } cases[] = {{"zuoshou", 0.9f, false},
+               {"zuoshou", 0.89f, true},
+               {"youshou", 0.9f, false},
+               {"youshou", 0.89f, true}};
   for (const Case& k : cases) {
     Wardrobe t;
     OrderContrl* cat = t.Figure("mao", {0, -2, 0});
@@ -253,11 +255,12 @@ struct Barn : Wardrobe {
     Node* h = w.CreateNode("henhouse", home);
     h->SetPosition({1, -1, 0});
     house = h->AddComponent<Nest>();
-    hen = Thing({"hen", ObjType::animals, {1, -1, 0}, {0.8f, 0.8f}, h, false}, [this](OrderContrl& o) {
-      o.MyUAC = MakeArmature(o.node(), {"dj_1", "dj_2"});
-      o.Template_jd1 = Maker("egg");
-      o.Template_jd2 = Maker("golden");
-    });
+    hen = Thing({"hen", ObjType::animals, {1, -1, 0}, {0.8f, 0.8f}, h, false},
+                [this](OrderContrl& o) {
+                  o.MyUAC = MakeArmature(o.node(), {"dj_1", "dj_2"});
+                  o.Template_jd1 = Maker("egg");
+                  o.Template_jd2 = Maker("golden");
+                });
   }
   NodeTemplate Maker(const char* look) {
     return [this, look](Vec3 at, Quat rotation, Node* parent) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "characters/ArmatureUtil.h"
 #include "characters/PlayerDragonRese.h"
 #include "engine/base/Random.h"
-
-#include <set>
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {
@@ -105,7 +105,9 @@ TEST(Rig, TheEatsScheduledReturnReplacesALaterSmileAndKeepsASleeperAsleep) {
   OrderContrl* awake = t.Figure("mao", {-3, -2, 0});
   OrderContrl* asleep = t.Figure("zhu", {3, -2, 0});
   t.Frames(1);
-  auto head = [](OrderContrl* o) { return o->node()->Find("tou")->GetComponent<SpriteRenderer>()->sprite; };
+  auto head = [](OrderContrl* o) {
+    return o->node()->Find("tou")->GetComponent<SpriteRenderer>()->sprite;
+  };
   t.Rig(asleep).Sleep();
   t.Rig(awake).EatFace();
   t.Rig(asleep).EatFace();

@@ -38,7 +38,9 @@ struct Dressing : Wardrobe {
   OrderContrl* Garment(const char* name, OrderContrl* wearer, Vec2 offset) {
     Vec3 body = wearer->node()->Find("shenti")->position();
     return Thing({name, ObjType::clothes, {body.x + offset.x, body.y + offset.y, 0}, {1.9f, 1.2f}},
-                 [](OrderContrl& o) { o.sprites = {BlankSprite(1.9f, 1.2f, "rest"), BlankSprite(1.9f, 1.2f, "carry")}; });
+                 [](OrderContrl& o) {
+                   o.sprites = {BlankSprite(1.9f, 1.2f, "rest"), BlankSprite(1.9f, 1.2f, "carry")};
+                 });
   }
 };
 
@@ -134,7 +136,8 @@ TEST(Dressing, AGarmentFarFromEveryBodyButNearAHandIsHeldAtFullSize) {
   OrderContrl* cat = t.Figure("mao", {0, -2, 0});
   t.Frames(1);
   Vec3 anchor = cat->GetLeftHand();
-  OrderContrl* yi1 = t.Thing({"yi1", ObjType::clothes, {anchor.x - 0.5f, anchor.y - 0.3f, 0}, {0.3f, 0.3f}});
+  OrderContrl* yi1 =
+      t.Thing({"yi1", ObjType::clothes, {anchor.x - 0.5f, anchor.y - 0.3f, 0}, {0.3f, 0.3f}});
   yi1->node()->SetLocalScale({1.5f, 1.5f, 1});
   t.Frames(1);
   ASSERT_GE(PlaneDistance(yi1->position(), cat->node()->Find("shenti")->position()), 0.9f);
@@ -195,7 +198,8 @@ TEST(Cabinet, ClicksAlternateOpenAndClosedStartingWithOpen) {
   World w;
   Node* n = w.CreateNode("cabinet");
   std::vector<std::shared_ptr<Sprite>> doors;
-  for (const char* name : {"leftOpen", "rightOpen", "leftShut", "rightShut"}) doors.push_back(BlankSprite(1, 2, name));
+  for (const char* name : {"leftOpen", "rightOpen", "leftShut", "rightShut"})
+    doors.push_back(BlankSprite(1, 2, name));
   for (const char* name : {"left", "right"}) w.CreateNode(name, n)->AddComponent<SpriteRenderer>();
   Node* shelf = w.CreateNode("shelf", n);
   auto* shelfBox = shelf->AddComponent<BoxCollider>();
@@ -203,7 +207,8 @@ TEST(Cabinet, ClicksAlternateOpenAndClosedStartingWithOpen) {
   auto* cab = n->AddComponent<Cabinet>();
   cab->Doors = doors;
   StepFrames(w, 1);
-  const char* expected[][2] = {{"leftOpen", "rightOpen"}, {"leftShut", "rightShut"}, {"leftOpen", "rightOpen"}};
+  const char* expected[][2] = {
+      {"leftOpen", "rightOpen"}, {"leftShut", "rightShut"}, {"leftOpen", "rightOpen"}};
   for (int click = 0; click < 3; ++click) {
     cab->OnClick();
     EXPECT_EQ(cab->Left->sprite->name, expected[click][0]) << click;
@@ -227,7 +232,9 @@ struct Pasture : Wardrobe {
       sheep->MyOrder = sheepOrder;
     }
   }
-  OrderContrl* Item(const char* name) { return Thing({name, ObjType::other, {0, -3, 0}, {0.3f, 0.3f}}); }
+  OrderContrl* Item(const char* name) {
+    return Thing({name, ObjType::other, {0, -3, 0}, {0.3f, 0.3f}});
+  }
 };
 
 TEST(AnimalCloth, AnItemDressesItsSlotAndANewOneForTheSameSlotDropsTheOld) {

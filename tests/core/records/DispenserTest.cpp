@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "core/ObjController.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/core/CoreFixture.h"
 

@@ -48,7 +48,9 @@ struct HenFixture {
     events.push_back(std::move(e));
     eventFrames.push_back(w.time().frameCount);
   }
-  int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+  int Count(const std::string& e) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), e));
+  }
   int eyeDisplay() { return arm->GetSlot("eye")->displayIndex(); }
 };
 
@@ -60,8 +62,7 @@ TEST(Armature, PlayCountsCompletionAndCurrentPlayTimes) {
       {2, -1, 2},   // the animation's own count
       {-1, -1, 1},  // data without a count plays once
       {2, 0, 0},    // forever
-      {2, 1, 1},
-      {2, 3, 3},
+      {2, 1, 1},   {2, 3, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("data " + std::to_string(c.dataTimes) + ", play " + std::to_string(c.playTimes));

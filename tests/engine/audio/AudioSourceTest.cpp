@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,7 +33,9 @@ TEST(AudioSource, IsPlayingOnTheSilentBackEnd) {
   } scripts[] = {
       {"play to the end",
        false,
-       {{"play", Do::Play, 0, true}, {"29 frames in", Do::Nothing, 29, true}, {"clip ends", Do::Nothing, 1, false}}},
+       {{"play", Do::Play, 0, true},
+        {"29 frames in", Do::Nothing, 29, true},
+        {"clip ends", Do::Nothing, 1, false}}},
       {"pause holds the rest of the clip",
        false,
        {{"play", Do::Play, 10, true},
@@ -61,7 +63,9 @@ TEST(AudioSource, IsPlayingOnTheSilentBackEnd) {
         {"stop", Do::Stop, 0, false}}},
       {"disabling stops",
        true,
-       {{"play", Do::Play, 5, true}, {"disable", Do::Disable, 0, false}, {"enable (no play on awake)", Do::Enable, 5, false}}},
+       {{"play", Do::Play, 5, true},
+        {"disable", Do::Disable, 0, false},
+        {"enable (no play on awake)", Do::Enable, 5, false}}},
   };
   for (const Script& script : scripts) {
     World w;
@@ -72,14 +76,29 @@ TEST(AudioSource, IsPlayingOnTheSilentBackEnd) {
     StepFrames(w, 1);
     for (const Step& s : script.steps) {
       switch (s.action) {
-        case Do::Nothing: break;
-        case Do::Play: src->Play(); break;
-        case Do::Pause: src->Pause(); break;
-        case Do::UnPause: src->UnPause(); break;
-        case Do::Stop: src->Stop(); break;
-        case Do::Mute: src->mute = true; break;
-        case Do::Disable: src->SetEnabled(false); break;
-        case Do::Enable: src->SetEnabled(true); break;
+        case Do::Nothing:
+          break;
+        case Do::Play:
+          src->Play();
+          break;
+        case Do::Pause:
+          src->Pause();
+          break;
+        case Do::UnPause:
+          src->UnPause();
+          break;
+        case Do::Stop:
+          src->Stop();
+          break;
+        case Do::Mute:
+          src->mute = true;
+          break;
+        case Do::Disable:
+          src->SetEnabled(false);
+          break;
+        case Do::Enable:
+          src->SetEnabled(true);
+          break;
       }
       StepFrames(w, s.framesAfter);
       EXPECT_EQ(src->isPlaying(), s.playing) << script.name << ": " << s.what;
@@ -106,7 +125,8 @@ TEST(AudioSource, PlayOnAwakeAndMissingClips) {
 }
 
 TEST(AudioClip, WavRoundTripAndBrokenFiles) {
-  auto dir = std::filesystem::temp_directory_path() / ("toytown_audio_test_" + std::to_string(::getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("toytown_audio_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   WavData wav;
   wav.sampleRate = 8000;

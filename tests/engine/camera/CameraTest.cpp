@@ -14,7 +14,8 @@ void ExpectNear(Vec3 got, Vec3 want, const std::string& what) {
   EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
 }
 
-Camera* MakeCamera(World& w, const char* name, Vec3 at, float size, const char* tag = "MainCamera") {
+Camera* MakeCamera(World& w, const char* name, Vec3 at, float size,
+                   const char* tag = "MainCamera") {
   Node* n = w.CreateNode(name);
   n->SetTag(tag);
   n->SetPosition(at);

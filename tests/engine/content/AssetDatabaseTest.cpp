@@ -20,8 +20,9 @@ class Assets : public ::testing::Test {
       ++loads;
       return std::make_shared<FakeClip>(FakeClip{f.name, false, f.meta});
     });
-    db.SetStandIn<FakeClip>(
-        [](const std::string& n) { return std::make_shared<FakeClip>(FakeClip{n, true, nullptr}); });
+    db.SetStandIn<FakeClip>([](const std::string& n) {
+      return std::make_shared<FakeClip>(FakeClip{n, true, nullptr});
+    });
     dir.Write("sound/Sound/Common/eat.wav", "RIFF");
     dir.Write("sound/Sound/Common/eat.wav.meta", R"({"volume": 0.5})");
     dir.Write("sound/yifu/shirt/b.ogg", "x");

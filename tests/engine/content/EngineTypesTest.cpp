@@ -47,8 +47,9 @@ TEST(EngineTypes, EngineComponentsAreSetFromContent) {
   world.Get<SceneManager>().SetAssets(&db);
   LogCapture log;
   ASSERT_NE(world.Get<SceneManager>().LoadSceneNow("S"), nullptr);
-  EXPECT_TRUE(log.Contains("/roots/1/components/4/fields/clip: audio clip not found: \"Sound/Common/missing\"",
-                           LogLevel::Error));
+  EXPECT_TRUE(log.Contains(
+      "/roots/1/components/4/fields/clip: audio clip not found: \"Sound/Common/missing\"",
+      LogLevel::Error));
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
 
   EXPECT_FLOAT_EQ(world.Find("Main Camera")->GetComponent<Camera>()->orthographicSize, 5.4f);
@@ -110,7 +111,8 @@ TEST(EngineTypes, UiComponentsAreSetFromContentInDeclaredOrder) {
   EXPECT_EQ(fill->color, Color(0, 1, 0, 1));
   EXPECT_FALSE(fill->raycastTarget);
   EXPECT_EQ(world.Find("Canvas/label")->GetComponent<Text>()->alignment, TextAnchor::MiddleCenter);
-  EXPECT_EQ(world.Find("Canvas/strip")->GetComponent<ScrollRect>()->content.get(), world.Find("Canvas/label"));
+  EXPECT_EQ(world.Find("Canvas/strip")->GetComponent<ScrollRect>()->content.get(),
+            world.Find("Canvas/label"));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
-#include "engine/reflection/Reflection.h"
 #include "engine/content/TextAsset.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt::test {
@@ -38,7 +38,10 @@ class Receiver : public Component {
   void Count(float v) { calls.push_back("Count:" + std::to_string(static_cast<int>(v))); }
   void Flag(bool b) { calls.push_back(b ? "Flag:true" : "Flag:false"); }
   void Point(Node* n) { calls.push_back("Point:" + (n ? n->Path() : std::string("null"))); }
-  int Twice(int v) { calls.push_back("Twice:" + std::to_string(v)); return 2 * v; }
+  int Twice(int v) {
+    calls.push_back("Twice:" + std::to_string(v));
+    return 2 * v;
+  }
 
   static void Bind(TypeBuilder<Receiver>& t) {
     t.Field("label", &Receiver::label)

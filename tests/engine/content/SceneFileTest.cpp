@@ -86,10 +86,13 @@ TEST_F(SceneFile, UnknownThingsAreLoggedWithTheirPathAndTheRestLoads) {
     {"name": "b", "children": [{"name": "c", "components": [{"type": "Probe", "fields": {"target": "a/missing"}}]}]}
   ]})");
   ASSERT_NE(scene, nullptr);
-  EXPECT_TRUE(log.Contains("/roots/0/components/0/type: unknown component type \"Nope\"", LogLevel::Error));
-  EXPECT_TRUE(log.Contains("/roots/0/components/1/fields/count: expected a whole number", LogLevel::Error));
-  EXPECT_TRUE(log.Contains("/roots/1/children/0/components/0/fields/target: no node at the path \"a/missing\"",
-                           LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains("/roots/0/components/0/type: unknown component type \"Nope\"", LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains("/roots/0/components/1/fields/count: expected a whole number", LogLevel::Error));
+  EXPECT_TRUE(log.Contains(
+      "/roots/1/children/0/components/0/fields/target: no node at the path \"a/missing\"",
+      LogLevel::Error));
   EXPECT_FLOAT_EQ(world.Find("a")->GetComponent<Probe>()->speed, 2);
   EXPECT_NE(world.Find("b/c"), nullptr);
 }
@@ -131,8 +134,10 @@ TEST_F(SceneFile, BindingsReachTheRightMethodWithTheRightArgument) {
       {R"({"target": "r", "component": "Receiver", "method": "Ping"})", {"Ping"}},
       {R"({"target": "r", "component": "Receiver", "method": "Say", "arg": "Main"})", {"Say:Main"}},
       {R"({"target": "r", "component": "Receiver", "method": "Count", "arg": 7})", {"Count:7"}},
-      {R"({"target": "r", "component": "Receiver", "method": "Flag", "arg": false})", {"Flag:false"}},
-      {R"({"target": "r", "component": "Receiver", "method": "Point", "arg": "r/kid"})", {"Point:r/kid"}},
+      {R"({"target": "r", "component": "Receiver", "method": "Flag", "arg": false})",
+       {"Flag:false"}},
+      {R"({"target": "r", "component": "Receiver", "method": "Point", "arg": "r/kid"})",
+       {"Point:r/kid"}},
       {R"({"target": "r", "component": "Receiver", "method": "Twice", "arg": 4})", {"Twice:4"}},
   };
   for (auto& c : cases) {
@@ -140,8 +145,8 @@ TEST_F(SceneFile, BindingsReachTheRightMethodWithTheRightArgument) {
     std::string scene = std::string(R"({"roots": [
       {"name": "r", "components": [{"type": "Receiver"}], "children": [{"name": "kid"}]},
       {"name": "other", "components": [{"type": "Receiver"}]},
-      {"name": "p", "components": [{"type": "Probe", "fields": {"OnHit": [)") + c.binding +
-                        R"(], "OnCount": [)" + c.binding + "]}}]}]}";
+      {"name": "p", "components": [{"type": "Probe", "fields": {"OnHit": [)") +
+                        c.binding + R"(], "OnCount": [)" + c.binding + "]}}]}]}";
     ASSERT_NE(Load("Bind", scene), nullptr);
     auto* probe = world.Find("p")->GetComponent<Probe>();
     auto* receiver = world.Find("r")->GetComponent<Receiver>();

@@ -2,11 +2,11 @@
 
 #include <sstream>
 
-#include "engine/base/Log.h"
 #include "engine/anim/Armature.h"
+#include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
-#include "engine/render/Sprite.h"
 #include "engine/content/Validator.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/content/Fixtures.h"
 
 namespace tt::test {
@@ -14,16 +14,18 @@ namespace {
 
 struct Broken {
   const char* what;
-  const char* file;   // written under the content folder
+  const char* file;  // written under the content folder
   const char* text;
   const char* jsonPath;
   const char* message;  // part of the problem's text
 };
 
 const Broken kBroken[] = {
-    {"does not parse", "scenes/Main.json", "{\"roots\": [\n  {\"name\": 1,,}]}", "", "line 2, column 14: syntax error"},
-    {"unknown type", "scenes/Main.json", R"({"roots": [{"name": "a", "components": [{"type": "Cow"}]}]})",
-     "/roots/0/components/0/type", "unknown component type \"Cow\""},
+    {"does not parse", "scenes/Main.json", "{\"roots\": [\n  {\"name\": 1,,}]}", "",
+     "line 2, column 14: syntax error"},
+    {"unknown type", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Cow"}]}]})", "/roots/0/components/0/type",
+     "unknown component type \"Cow\""},
     {"unknown field", "scenes/Main.json",
      R"({"roots": [{"name": "a", "components": [{"type": "Probe", "fields": {"colour": "#ffffff"}}]}]})",
      "/roots/0/components/0/fields/colour", "Probe has no field \"colour\""},

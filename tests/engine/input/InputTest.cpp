@@ -47,12 +47,22 @@ TEST(Input, TouchPhasesOverFramesWithTwoFingers) {
     std::vector<Seen> want;
   };
   const std::vector<StepCase> steps = {
-      {[&] { in.PressFinger(3, {10, 20}); }, {{3, P::Began, {10, 20}, {0, 0}}}},
-      {[&] { in.MoveFinger(3, {15, 20}); in.PressFinger(7, {500, 5}); },
+      {[&] {
+         in.PressFinger(3, {10, 20});
+       },
+       {{3, P::Began, {10, 20}, {0, 0}}}},
+      {[&] {
+         in.MoveFinger(3, {15, 20});
+         in.PressFinger(7, {500, 5});
+       },
        {{3, P::Moved, {15, 20}, {5, 0}}, {7, P::Began, {500, 5}, {0, 0}}}},
       {[] {}, {{3, P::Stationary, {15, 20}, {0, 0}}, {7, P::Stationary, {500, 5}, {0, 0}}}},
       // Moving away and back inside one frame shows no movement.
-      {[&] { in.MoveFinger(7, {600, 5}); in.MoveFinger(7, {500, 5}); in.ReleaseFinger(3, {16, 22}); },
+      {[&] {
+         in.MoveFinger(7, {600, 5});
+         in.MoveFinger(7, {500, 5});
+         in.ReleaseFinger(3, {16, 22});
+       },
        {{3, P::Ended, {16, 22}, {1, 2}}, {7, P::Stationary, {500, 5}, {0, 0}}}},
       {[&] { in.CancelFinger(7); }, {{7, P::Canceled, {500, 5}, {0, 0}}}},
       {[] {}, {}},
@@ -172,12 +182,8 @@ TEST(Input, PositionsOutsideTheWindowAreClampedToIt) {
   struct Case {
     Vec2 fed, seen;
   } cases[] = {
-      {{-400, 300}, {0, 300}},
-      {{5000, -20}, {1920, 0}},
-      {{1e9f, 1e9f}, {1920, 1080}},
-      {{-1e30f, 2000}, {0, 1080}},
-      {{NAN, 500}, {0, 500}},
-      {{1919.5f, 0.5f}, {1919.5f, 0.5f}},
+      {{-400, 300}, {0, 300}},     {{5000, -20}, {1920, 0}}, {{1e9f, 1e9f}, {1920, 1080}},
+      {{-1e30f, 2000}, {0, 1080}}, {{NAN, 500}, {0, 500}},   {{1919.5f, 0.5f}, {1919.5f, 0.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fed.x << ", " << c.fed.y);

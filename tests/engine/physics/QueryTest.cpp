@@ -42,7 +42,9 @@ BoxCollider2D* Box2D(World& w, const char* name, Vec3 at, Vec2 size) {
   return b;
 }
 
-const char* HitName(bool hit, const RaycastHit& h) { return hit ? h.collider->name().c_str() : "-"; }
+const char* HitName(bool hit, const RaycastHit& h) {
+  return hit ? h.collider->name().c_str() : "-";
+}
 
 TEST(Physics, RayFromTheCameraHitsTheNearestBoxNotOneItStartsIn) {
   World w;
@@ -57,9 +59,9 @@ TEST(Physics, RayFromTheCameraHitsTheNearestBoxNotOneItStartsIn) {
     float distance;
   };
   const Case cases[] = {
-      {{0, 0}, "front", 9.4f},       {{0.5f, 0.5f}, "front", 9.4f},  // edges count
-      {{0.9f, 0}, "middle", 9.9f},   {{-0.9f, 0}, "back", 10.9f},
-      {{1.5f, 1}, "middle", 9.9f},   {{3, 0}, "-", 0},
+      {{0, 0}, "front", 9.4f},     {{0.5f, 0.5f}, "front", 9.4f},  // edges count
+      {{0.9f, 0}, "middle", 9.9f}, {{-0.9f, 0}, "back", 10.9f},
+      {{1.5f, 1}, "middle", 9.9f}, {{3, 0}, "-", 0},
   };
   for (const Case& c : cases) {
     RaycastHit hit;
@@ -136,7 +138,7 @@ TEST(Physics, TwoDimensionalRaysReportAColliderHoldingTheirOriginAtZero) {
   u->SetPosition({-3, 3, 0});
   {
     World::BuildScope scope(w);  // a U opening upwards: its notch is outside
-    u->AddComponent<PolygonCollider2D>()->points = {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1},
+    u->AddComponent<PolygonCollider2D>()->points = {{-1, -1},  {1, -1},    {1, 1},     {0.5f, 1},
                                                     {0.5f, 0}, {-0.5f, 0}, {-0.5f, 1}, {-1, 1}};
   }
   struct Case {
@@ -147,17 +149,17 @@ TEST(Physics, TwoDimensionalRaysReportAColliderHoldingTheirOriginAtZero) {
   };
   const float inf = Physics2D::kInfinity;
   const Case cases[] = {
-      {{0, -1}, {0, 0}, inf, "ground", 0},      // inside, no direction
-      {{0, -1}, {1, 0}, inf, "ground", 0},      // inside, reported at 0 not at the crate
-      {{5, -2}, {0, 1}, inf, "ground", 0},      // on the ground's corner edge
-      {{0, 1.5f}, {1, 0}, inf, "crate", 2},     // across to the crate's left face
-      {{0, 1.5f}, {10, 0}, 1.5f, "-", 0},       // the crate is beyond the reach
-      {{3, 5}, {0, -1}, inf, "crate", 3},       // the lamp is smaller, the crate first
-      {{3, 1}, {0, 0}, inf, "lamp", 0},         // both hold it: the front-most wins
-      {{-3, 3.5f}, {0, 0}, inf, "-", 0},        // in the U's notch
-      {{-3, 3.5f}, {1, 0}, inf, "u", 0.5f},     // out of the notch to its right arm
-      {{-3, 5}, {0, -1}, inf, "u", 2},          // down into the notch to its floor
-      {{-3.75f, 4.5f}, {0, 0}, inf, "-", 0},    // above the left arm
+      {{0, -1}, {0, 0}, inf, "ground", 0},    // inside, no direction
+      {{0, -1}, {1, 0}, inf, "ground", 0},    // inside, reported at 0 not at the crate
+      {{5, -2}, {0, 1}, inf, "ground", 0},    // on the ground's corner edge
+      {{0, 1.5f}, {1, 0}, inf, "crate", 2},   // across to the crate's left face
+      {{0, 1.5f}, {10, 0}, 1.5f, "-", 0},     // the crate is beyond the reach
+      {{3, 5}, {0, -1}, inf, "crate", 3},     // the lamp is smaller, the crate first
+      {{3, 1}, {0, 0}, inf, "lamp", 0},       // both hold it: the front-most wins
+      {{-3, 3.5f}, {0, 0}, inf, "-", 0},      // in the U's notch
+      {{-3, 3.5f}, {1, 0}, inf, "u", 0.5f},   // out of the notch to its right arm
+      {{-3, 5}, {0, -1}, inf, "u", 2},        // down into the notch to its floor
+      {{-3.75f, 4.5f}, {0, 0}, inf, "-", 0},  // above the left arm
       {{-3.75f, 4.5f}, {0, -1}, inf, "u", 0.5f},
   };
   for (const Case& c : cases) {

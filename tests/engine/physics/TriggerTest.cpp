@@ -136,16 +136,18 @@ TEST(Triggers, NeedABodyOnOneSideAndATriggerOnOne) {
     bool fires;
   };
   const Case cases[] = {
-      {false, true, true, true, true},  {true, false, true, true, true},
-      {true, true, true, true, true},   {false, false, true, true, false},
+      {false, true, true, true, true},   {true, false, true, true, true},
+      {true, true, true, true, true},    {false, false, true, true, false},
       {false, true, false, true, false}, {false, true, true, false, false},
   };
   for (const Case& c : cases) {
     Scene s;
     s.wheelBox->isTrigger = c.wheelTrigger;
     s.zoneBox->isTrigger = c.zoneTrigger;
-    if (!c.body) DestroyImmediate(s.car->GetComponent<Rigidbody2D>());
-    else s.car->GetComponent<Rigidbody2D>()->simulated = c.simulated;
+    if (!c.body)
+      DestroyImmediate(s.car->GetComponent<Rigidbody2D>());
+    else
+      s.car->GetComponent<Rigidbody2D>()->simulated = c.simulated;
     s.car->SetPosition({0, 0, 0});
     EXPECT_EQ(!s.Frame().empty(), c.fires)
         << c.wheelTrigger << c.zoneTrigger << c.body << c.simulated;

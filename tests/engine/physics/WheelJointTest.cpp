@@ -51,7 +51,7 @@ struct Car {
 TEST(WheelJoint, MotorRollsTheBodyByTheWheelsArcAlongItsOwnAxis) {
   Car car;
   car.Drive(-180);  // clockwise: rolls right
-  car.Run(1.0f);  // 50 physics steps: half a turn of a wheel of radius 0.5
+  car.Run(1.0f);    // 50 physics steps: half a turn of a wheel of radius 0.5
   EXPECT_NEAR(car.body->position().x, kPi * 0.5f, 1e-3f);
   EXPECT_NEAR(car.body->position().y, 0, 1e-5f);
   EXPECT_NEAR(car.frontWheel->position().x, 1 + kPi * 0.5f, 1e-3f) << "a loose wheel comes along";

@@ -15,8 +15,8 @@ TEST(Device, LanguageComesFromTheFirstPreferredLocaleUnlessOverridden) {
   struct Case {
     std::vector<std::string> locales;
     std::string language;
-  } cases[] = {{{"zh-CN", "en"}, "zh"}, {{"en_GB"}, "en"}, {{"ZH"}, "zh"}, {{}, "en"},
-               {{"", "fr"}, "fr"}};
+  } cases[] = {
+      {{"zh-CN", "en"}, "zh"}, {{"en_GB"}, "en"}, {{"ZH"}, "zh"}, {{}, "en"}, {{"", "fr"}, "fr"}};
   for (auto& c : cases) {
     FakeBackend backend;
     backend.locales = c.locales;
@@ -71,8 +71,10 @@ TEST(Device, ClockIsInjectedAndBrokenIntoFields) {
   EXPECT_EQ(local.month, 3);
   EXPECT_EQ(local.day, 1);
   EXPECT_EQ(local.hour, 7);
-  if (oldTz) setenv("TZ", saved.c_str(), 1);
-  else unsetenv("TZ");
+  if (oldTz)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 
@@ -93,8 +95,10 @@ TEST(SdlPlatform, PrefPathIsCreatedUnderTheUserDataFolder) {
   setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
   SdlPlatform sdl;
   std::string path = sdl.PrefPath(kPrefOrg, kPrefApp);
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.back(), '/');
   EXPECT_EQ(path.rfind(dir.path().string(), 0), 0u) << path;

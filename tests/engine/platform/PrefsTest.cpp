@@ -60,8 +60,9 @@ TEST(Prefs, AFailedWriteLeavesTheFileAsItWas) {
 }
 
 TEST(Prefs, ACorruptFileIsReportedOnceAndReplacedByDefaults) {
-  const std::string cases[] = {"{\"Count\": 3,", "not json", "[1, 2]", "", std::string("\0\xff\x01", 3),
-                               "\"just a string\""};
+  const std::string cases[] = {
+      "{\"Count\": 3,",   "not json", "[1, 2]", "", std::string("\0\xff\x01", 3),
+      "\"just a string\""};
   for (auto& bytes : cases) {
     SCOPED_TRACE(bytes);
     TempDir dir;

@@ -10,8 +10,8 @@ namespace {
 TEST(Settings, ProjectDefaultsAreAllEmpty) {
   Settings s;
   ASSERT_TRUE(s.LoadDefaults("content/settings.json"));
-  for (const char* key : {"store_id", "developer_page", "app_info_endpoint", "alert_plugin_class",
-                          "analytics_key"}) {
+  for (const char* key :
+       {"store_id", "developer_page", "app_info_endpoint", "alert_plugin_class", "analytics_key"}) {
     EXPECT_TRUE(s.Has(key)) << key;
     EXPECT_EQ(s.Get(key), "") << key;
   }
@@ -38,7 +38,8 @@ TEST(Settings, UserFileThenCommandLineOverrideAndSecretsStayOutOfLogs) {
   Log::Info(described);
   EXPECT_NE(described.find("store_id=com.example.town"), std::string::npos);
   EXPECT_NE(described.find("analytics_key=(set, hidden)"), std::string::npos);
-  for (auto& line : log.lines()) EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
+  for (auto& line : log.lines())
+    EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
   EXPECT_TRUE(log.Contains("unknown setting \"analitycs_key\"", LogLevel::Error));
 }
 

@@ -28,14 +28,15 @@ struct Thing {
   bool active = true;
 };
 
-Thing Group(std::string name, std::string parent, float z, int order, std::string layer = "Default") {
+Thing Group(std::string name, std::string parent, float z, int order,
+            std::string layer = "Default") {
   return {std::move(name), std::move(parent), z, order, std::move(layer), 0, true, false};
 }
 
 struct Case {
   std::string title;
   std::vector<Thing> things;
-  std::vector<CameraView> cameras;  // one that sees everything when empty
+  std::vector<CameraView> cameras;    // one that sees everything when empty
   std::vector<std::string> expected;  // names, prefixed "camera index:" with several cameras
 };
 
@@ -89,10 +90,7 @@ TEST(DrawOrder, TableOfCases) {
        {{"mid", "", 0}, {"far", "", 1}, {"near", "", -1}},
        {},
        {"far", "mid", "near"}},
-      {"sorting order beats z",
-       {{"high", "", 5, 1}, {"low", "", -5, 0}},
-       {},
-       {"low", "high"}},
+      {"sorting order beats z", {{"high", "", 5, 1}, {"low", "", -5, 0}}, {}, {"low", "high"}},
       {"sorting layer beats order",
        {{"front", "", 0, -10, "Front"}, {"default", "", 0, 10}, {"back", "", -3, 99, "Back"}},
        {},
@@ -110,12 +108,17 @@ TEST(DrawOrder, TableOfCases) {
        {},
        {"x", "g-low", "g-high", "y"}},
       {"inside a group members sort among themselves",
-       {Group("g", "", 0, 0), {"g-front", "g", -1, 0}, {"g-back", "g", 1, 0}, {"g-first", "g", 0, -1}},
+       {Group("g", "", 0, 0),
+        {"g-front", "g", -1, 0},
+        {"g-back", "g", 1, 0},
+        {"g-first", "g", 0, -1}},
        {},
        {"g-first", "g-back", "g-front"}},
       {"groups of equal order sort by the group's z, not their members'",
-       {Group("near", "", 0, 0), {"near-child", "near", 50, 0},
-        Group("far", "", 1, 0), {"far-child", "far", -50, 0}},
+       {Group("near", "", 0, 0),
+        {"near-child", "near", 50, 0},
+        Group("far", "", 1, 0),
+        {"far-child", "far", -50, 0}},
        {},
        {"far-child", "near-child"}},
       {"a renderer on the group's own node belongs to the group",
@@ -123,16 +126,23 @@ TEST(DrawOrder, TableOfCases) {
        {},
        {"g", "g-child", "outside"}},
       {"nested groups nest",
-       {Group("outer", "", 0, 1), Group("inner", "outer", 0, -5), {"inner-a", "inner", 0, 50},
-        {"outer-a", "outer", 0, 0}, {"top", "", 0, 0}},
+       {Group("outer", "", 0, 1),
+        Group("inner", "outer", 0, -5),
+        {"inner-a", "inner", 0, 50},
+        {"outer-a", "outer", 0, 0},
+        {"top", "", 0, 0}},
        {},
        {"top", "inner-a", "outer-a"}},
       {"inactive nodes draw nothing",
-       {{"shown", ""}, {"hidden", "", 0, 0, "Default", 0, false, true, false}, {"under-hidden", "hidden"}},
+       {{"shown", ""},
+        {"hidden", "", 0, 0, "Default", 0, false, true, false},
+        {"under-hidden", "hidden"}},
        {},
        {"shown"}},
       {"a camera draws only the layers in its culling mask",
-       {{"ui", "", 0, 0, "Default", 5}, {"world", "", 0, 0, "Default", 0}, {"bad-layer", "", 0, 0, "Default", 40}},
+       {{"ui", "", 0, 0, "Default", 5},
+        {"world", "", 0, 0, "Default", 0},
+        {"bad-layer", "", 0, 0, "Default", 40}},
        {Cam(0, 1u << 0)},
        {"world"}},
       {"cameras draw by depth, each over its own mask",

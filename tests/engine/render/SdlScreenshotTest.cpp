@@ -89,7 +89,7 @@ TEST(SdlScreenshot, OverlappingSpritesInOrderPlaceAndMasks) {
 
   s.Add("halves", {0, -0.6f, 0}, 0.6f)->flipX = true;  // x 170..230, y 130..190
   s.Add("halves", {0, 0.6f, -3}, 0.6f)->node()->SetEulerAngles({0, 0, 90});  // y 10..70
-  s.Add(orangePng, {1.5f, 0.8f, -5});  // x 340..360, y 10..30
+  s.Add(orangePng, {1.5f, 0.8f, -5});                                        // x 340..360, y 10..30
 
   test::StepFrames(s.world, 1);
   PixelImage image;
@@ -97,23 +97,23 @@ TEST(SdlScreenshot, OverlappingSpritesInOrderPlaceAndMasks) {
   ASSERT_EQ(image.width, 400);
   ASSERT_EQ(image.height, 200);
   ExpectPixels(image, {
-      {"background", 390, 190, 0, 0, 0},
-      {"red alone", 75, 75, 255, 0, 0},
-      {"blue nearer than red", 125, 75, 0, 0, 255},
-      {"red edge", 140, 140, 255, 0, 0},
-      {"green sorts over red by order", 75, 125, 0, 255, 0},
-      {"tinted half-transparent white", 50, 25, 128, 64, 0},
-      {"yellow inside the mask", 300, 110, 255, 255, 0},
-      {"yellow clipped outside the mask", 235, 160, 0, 0, 0},
-      {"yellow clipped just outside the mask", 300, 130, 0, 0, 0},
-      {"magenta clipped inside the mask", 280, 80, 255, 255, 0},
-      {"magenta outside the mask", 260, 40, 255, 0, 255},
-      {"flipped: blue half on the left", 180, 160, 0, 0, 255},
-      {"flipped: red half on the right", 220, 160, 255, 0, 0},
-      {"turned a quarter left: blue half on top", 200, 25, 0, 0, 255},
-      {"turned a quarter left: red half below", 200, 55, 255, 0, 0},
-      {"png sprite", 350, 20, 255, 128, 0},
-  });
+                          {"background", 390, 190, 0, 0, 0},
+                          {"red alone", 75, 75, 255, 0, 0},
+                          {"blue nearer than red", 125, 75, 0, 0, 255},
+                          {"red edge", 140, 140, 255, 0, 0},
+                          {"green sorts over red by order", 75, 125, 0, 255, 0},
+                          {"tinted half-transparent white", 50, 25, 128, 64, 0},
+                          {"yellow inside the mask", 300, 110, 255, 255, 0},
+                          {"yellow clipped outside the mask", 235, 160, 0, 0, 0},
+                          {"yellow clipped just outside the mask", 300, 130, 0, 0, 0},
+                          {"magenta clipped inside the mask", 280, 80, 255, 255, 0},
+                          {"magenta outside the mask", 260, 40, 255, 0, 255},
+                          {"flipped: blue half on the left", 180, 160, 0, 0, 255},
+                          {"flipped: red half on the right", 220, 160, 255, 0, 0},
+                          {"turned a quarter left: blue half on top", 200, 25, 0, 0, 255},
+                          {"turned a quarter left: red half below", 200, 55, 255, 0, 0},
+                          {"png sprite", 350, 20, 255, 128, 0},
+                      });
 
   const std::string shot = (dir / "shot.png").string();
   ASSERT_TRUE(s.backend->SaveScreenshot(shot));
@@ -140,7 +140,8 @@ TEST(SdlScreenshot, SvgIsRasterisedOncePerSizeBucket) {
   EXPECT_EQ(s.backend->cachedTextureCount(), base + 2);
   PixelImage image;
   ASSERT_TRUE(s.backend->ReadPixels(image));
-  ExpectPixels(image, {{"scaled up twice", 105, 5, 255, 0, 0}, {"still background", 95, 5, 0, 0, 0}});
+  ExpectPixels(image,
+               {{"scaled up twice", 105, 5, 255, 0, 0}, {"still background", 95, 5, 0, 0, 0}});
 }
 
 TEST(SdlScreenshot, MissingPictureIsLoggedOnceAndSkipped) {

@@ -33,10 +33,21 @@ TEST(SpriteBounds, WorldBoundsFollowPositionScaleAndRotation) {
   const std::vector<Row> rows = {
       {"plain", {1, 2, 3}, {}, {1, 1, 1}, false, {0, 2, 3}, {2, 3, 3}},
       {"scaled", {0, 0, 0}, {}, {2, 3, 1}, false, {-2, 0, 0}, {2, 3, 0}},
-      {"quarter turn about the pivot", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, false, {-1, -1, 0}, {0, 1, 0}},
-      {"eighth turn", {0, 0, 0}, {0, 0, 45}, {1, 1, 1}, false,
-       {-s - s, -s, 0}, {s, s + s, 0}},
-      {"negative scale mirrors about the pivot", {0, 0, 0}, {}, {-1, -1, 1}, false, {-1, -1, 0}, {1, 0, 0}},
+      {"quarter turn about the pivot",
+       {0, 0, 0},
+       {0, 0, 90},
+       {1, 1, 1},
+       false,
+       {-1, -1, 0},
+       {0, 1, 0}},
+      {"eighth turn", {0, 0, 0}, {0, 0, 45}, {1, 1, 1}, false, {-s - s, -s, 0}, {s, s + s, 0}},
+      {"negative scale mirrors about the pivot",
+       {0, 0, 0},
+       {},
+       {-1, -1, 1},
+       false,
+       {-1, -1, 0},
+       {1, 0, 0}},
   };
   for (const Row& row : rows) {
     Fixture f;

@@ -31,13 +31,18 @@ TEST(SpriteFile, SizesFromSvgRootElement) {
     int w, h;
   };
   const std::vector<Row> rows = {
-      {"plain width and height", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"/>)", 120, 80},
+      {"plain width and height",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"/>)", 120, 80},
       {"px units, declaration and comment first",
-       "<?xml version=\"1.0\"?>\n<!-- a <svg width='1'> in a comment -->\n<svg width=\"64px\" height='32px'>", 64, 32},
-      {"viewBox only", R"(<svg viewBox="0 0 240 100"><rect width="5" height="5"/></svg>)", 240, 100},
+       "<?xml version=\"1.0\"?>\n<!-- a <svg width='1'> in a comment -->\n<svg width=\"64px\" "
+       "height='32px'>",
+       64, 32},
+      {"viewBox only", R"(<svg viewBox="0 0 240 100"><rect width="5" height="5"/></svg>)", 240,
+       100},
       {"viewBox with commas, percentages ignored",
        R"(<svg width="100%" height="100%" viewBox="10,10,50.5,20">)", 51, 20},
-      {"one dimension keeps the viewBox aspect", R"(<svg width="200" viewBox="0 0 100 50">)", 200, 100},
+      {"one dimension keeps the viewBox aspect", R"(<svg width="200" viewBox="0 0 100 50">)", 200,
+       100},
       {"physical units", R"(<svg width="1in" height="72pt">)", 96, 96},
       {"stroke-width is not width", R"(<svg stroke-width="3" width="10" height="20">)", 10, 20},
   };
@@ -83,8 +88,8 @@ TEST(SpriteFile, BadFilesAreLoggedAndGiveNoSprite) {
 }
 
 TEST(SpriteFile, SpriteTakesSizePivotAndPixelsPerUnit) {
-  auto sprite = LoadSpriteFile(WriteTemp("hat.svg", R"(<svg width="250" height="100">)"),
-                               {0.5f, 0}, 50);
+  auto sprite =
+      LoadSpriteFile(WriteTemp("hat.svg", R"(<svg width="250" height="100">)"), {0.5f, 0}, 50);
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->name, "hat");
   EXPECT_EQ(sprite->rect, (Rect{0, 0, 250, 100}));

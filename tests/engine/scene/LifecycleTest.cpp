@@ -36,10 +36,10 @@ TEST(Lifecycle, OrderAcrossFramesActivationAndDestroy) {
   Destroy(n);
   log.push_back("-");
   StepFrames(w, 1);
-  const Log_ expected = {
-      "a:Awake",      "a:OnEnable", "a:Start",      "a:Update", "a:LateUpdate", "a:OnDisable",
-      "a:OnEnable",   "a:FixedUpdate", "a:Update",  "a:LateUpdate", "-", "a:FixedUpdate",
-      "a:Update",     "a:LateUpdate", "a:OnDisable", "a:OnDestroy"};
+  const Log_ expected = {"a:Awake",      "a:OnEnable",   "a:Start",     "a:Update",
+                         "a:LateUpdate", "a:OnDisable",  "a:OnEnable",  "a:FixedUpdate",
+                         "a:Update",     "a:LateUpdate", "-",           "a:FixedUpdate",
+                         "a:Update",     "a:LateUpdate", "a:OnDisable", "a:OnDestroy"};
   EXPECT_EQ(log, expected);
 }
 

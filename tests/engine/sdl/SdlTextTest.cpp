@@ -36,7 +36,8 @@ TEST(SdlText, AMissingFontIsOneClearLine) {
   EXPECT_FALSE(SdlTextRasterizer::Create("/nonexistent/font.ttf"));
   Log::SetConsole(true);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("No font with Chinese glyphs found (/nonexistent/font.ttf is not a file)"));
+  EXPECT_TRUE(
+      log.Contains("No font with Chinese glyphs found (/nonexistent/font.ttf is not a file)"));
 }
 
 }  // namespace

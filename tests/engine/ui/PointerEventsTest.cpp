@@ -73,8 +73,8 @@ TEST_F(PointerEvents, PressDragReleaseOverTheElement) {
   ui.Pointer({550, 510}, true);
   ui.Pointer({550, 510}, true);  // held still: no drag callback
   ui.Pointer({550, 510}, false);
-  EXPECT_EQ(log, (Log{"t:enter", "t:down", "t:begin", "t:drag", "t:drag", "t:up", "t:click",
-                      "t:end"}));
+  EXPECT_EQ(log,
+            (Log{"t:enter", "t:down", "t:begin", "t:drag", "t:drag", "t:up", "t:click", "t:end"}));
   ASSERT_EQ(p->deltas.size(), 2u);
   EXPECT_EQ(p->deltas[0], Vec2(15, 0));
   EXPECT_EQ(p->deltas[1], Vec2(30, 10));

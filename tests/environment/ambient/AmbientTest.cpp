@@ -130,7 +130,8 @@ struct Lights {
 Lights MakeMarquee(World& w, Node* n, int lights, int sprites) {
   Lights l;
   World::BuildScope scope(w);
-  for (int i = 0; i < sprites; ++i) l.sprites.push_back(BlankSprite(0.1f, 0.1f, "s" + std::to_string(i)));
+  for (int i = 0; i < sprites; ++i)
+    l.sprites.push_back(BlankSprite(0.1f, 0.1f, "s" + std::to_string(i)));
   for (int i = 0; i < lights; ++i)
     l.renderers.push_back(w.CreateNode("bulb", n)->AddComponent<SpriteRenderer>());
   n->AddComponent<Marquees>()->sprites = l.sprites;

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::string> Lights(Node* lights) {
   std::vector<std::string> names;
-  for (auto& bulb : lights->children()) names.push_back(bulb->GetComponent<SpriteRenderer>()->sprite->name);
+  for (auto& bulb : lights->children())
+    names.push_back(bulb->GetComponent<SpriteRenderer>()->sprite->name);
   return names;
 }
 

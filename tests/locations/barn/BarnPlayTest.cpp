@@ -59,7 +59,8 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
     }
   }
   ASSERT_EQ(laid->name(), "Egg");
-  EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw")) << "it rolls out of the nest into the straw";
+  EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw"))
+      << "it rolls out of the nest into the straw";
   const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
   t.Tap(button);
   EXPECT_FALSE(incubator->Find("door")->activeSelf()) << "open";
@@ -87,7 +88,8 @@ TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
   t.Frames(2);
   const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
   for (int f = 0; f < 180; ++f) {
-    input.MoveMouse(t.ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
+    input.MoveMouse(
+        t.ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
     t.Frames(1);
   }
   input.ReleaseMouse(t.ScreenPoint(over + Vec3{2.5f, 1, 0}));

@@ -26,8 +26,10 @@ TEST(Henhouse, TakesHensAndRoostersOnlyAndMovesThemToItsMiddle) {
     ObjType kind;
     bool taken;
   } cases[] = {
-      {"muji", ObjType::animals, true},     {"gongji(Clone)", ObjType::animals, true},
-      {"hen", ObjType::animals, false},     {"muji", ObjType::food, false},
+      {"muji", ObjType::animals, true},
+      {"gongji(Clone)", ObjType::animals, true},
+      {"hen", ObjType::animals, false},
+      {"muji", ObjType::food, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -120,7 +120,8 @@ TEST(Eggs, AGoldenEggTurnsIntoOneOfItsSurprisesAndStaysAThing) {
   t.Frames(1);
   EXPECT_TRUE(o->Sr->sprite == star || o->Sr->sprite == heart);
   EXPECT_EQ(o->node()->GetComponent<egg>(), nullptr);
-  EXPECT_NEAR(o->box->bounds().size().x, o->Sr->sprite == star ? 0.6f : 0.5f, 1e-3) << "the box fits the surprise";
+  EXPECT_NEAR(o->box->bounds().size().x, o->Sr->sprite == star ? 0.6f : 0.5f, 1e-3)
+      << "the box fits the surprise";
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
-#include "services/AudionManager.h"
 #include "locations/barn/Sheep.h"
 #include "locations/barn/Wool.h"
 #include "locations/barn/tuimaoji.h"
+#include "services/AudionManager.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {

@@ -93,7 +93,8 @@ TEST(HomeGermGame, AGameWithFewerGermsSaysSoAndNeverFinishes) {
   t.Frames(1);
   t.Open();
   int germErrors = 0;
-  for (auto& l : t.log.lines()) germErrors += l.level == LogLevel::Error && l.text.find("Bacteria") == 0;
+  for (auto& l : t.log.lines())
+    germErrors += l.level == LogLevel::Error && l.text.find("Bacteria") == 0;
   EXPECT_EQ(germErrors, 1);
   for (auto* g : t.germs) g->OnClick();
   t.Seconds(8);

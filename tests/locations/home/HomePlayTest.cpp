@@ -80,7 +80,8 @@ TEST(HomePlay, TheBeeClockLetsOutItsSwarmAndATapTakesABeeAway) {
   EXPECT_EQ(clock->count, 9);
   t.Tap(clock->node()->position());
   t.Seconds(2);
-  EXPECT_EQ(t.Find("Home")->GetComponentsInChildren<Bees>().size(), 9u) << "no swarm while bees fly";
+  EXPECT_EQ(t.Find("Home")->GetComponentsInChildren<Bees>().size(), 9u)
+      << "no swarm while bees fly";
   EXPECT_EQ(t.Errors(), 0);
 }
 

@@ -51,7 +51,8 @@ TEST(HomeWallClock, HandsShowTheDevicesTimeAndFollowItEveryMinute) {
   struct Case {
     int hour, minute;
     float hourHand, minuteHand;
-  } cases[] = {{15, 30, -105, 180}, {12, 30, -15, 180}, {0, 0, 0, 0}, {12, 0, 0, 0}, {23, 45, -352.5f, 90}};
+  } cases[] = {
+      {15, 30, -105, 180}, {12, 30, -15, 180}, {0, 0, 0, 0}, {12, 0, 0, 0}, {23, 45, -352.5f, 90}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
     Toys t;
@@ -300,7 +301,8 @@ TEST(HomeTissue, WithoutItsPatchesTheTissueSaysSoAndDragsOn) {
   Wet t(false);
   auto tissueErrors = [&] {
     int n = 0;
-    for (auto& l : t.log.lines()) n += l.level == LogLevel::Error && l.text.find("Tissue") != std::string::npos;
+    for (auto& l : t.log.lines())
+      n += l.level == LogLevel::Error && l.text.find("Tissue") != std::string::npos;
     return n;
   };
   t.Frames(1);

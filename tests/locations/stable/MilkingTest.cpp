@@ -55,7 +55,8 @@ TEST(Milking, TheCowRefusesWhatIsNotAnEmptyBucketItTakes) {
     s.Seconds(2);
     EXPECT_NE(o->node()->parent(), s.cow->node());
     EXPECT_TRUE(o->node()->activeSelf());
-    EXPECT_NEAR(o->box->bounds().min().y, Town::kGroundY, 0.05f) << "handed back, it falls to the ground";
+    EXPECT_NEAR(o->box->bounds().min().y, Town::kGroundY, 0.05f)
+        << "handed back, it falls to the ground";
     EXPECT_EQ(s.log.Contains("milk picture", LogLevel::Error), !c.milkPicture);
   }
 }

@@ -14,8 +14,8 @@ TEST(Pouring, AFullBucketPoursOnlyAboveThePointAndCloserThanTwo) {
     bool full;
     bool pours;
   } cases[] = {
-      {{4, 0}, true, true},      {{4, 1.99f}, true, true},   {{5.9f, 0.5f}, true, true},
-      {{4, 2}, true, false},     {{2, 0}, true, false},      {{4, -0.01f}, true, false},
+      {{4, 0}, true, true},      {{4, 1.99f}, true, true}, {{5.9f, 0.5f}, true, true},
+      {{4, 2}, true, false},     {{2, 0}, true, false},    {{4, -0.01f}, true, false},
       {{4, 0.5f}, false, false},
   };
   for (const Case& c : cases) {

@@ -38,7 +38,8 @@ struct Stable : Town {
   }
 
   /// A bucket at `at`; its milk picture is opaque when `full`.
-  OrderContrl* Bucket(Vec3 at, bool full = false, const char* name = "leglen", bool milkPicture = true) {
+  OrderContrl* Bucket(Vec3 at, bool full = false, const char* name = "leglen",
+                      bool milkPicture = true) {
     OrderContrl* o = Thing({name, ObjType::other, at, {0.8f, 0.8f}}, [&](OrderContrl& b) {
       Node* picture = w.CreateNode("tong", b.node());
       picture->AddComponent<SpriteRenderer>()->color = Color{0.5f, 0.5f, 0.5f, 1};
@@ -50,7 +51,9 @@ struct Stable : Town {
     });
     return o;
   }
-  static float MilkAlpha(OrderContrl* bucket) { return MilkWithCow::MilkPicture(bucket->node())->color.a; }
+  static float MilkAlpha(OrderContrl* bucket) {
+    return MilkWithCow::MilkPicture(bucket->node())->color.a;
+  }
   static float Tilt(OrderContrl* bucket) {
     float z = bucket->node()->GetChild(0)->eulerAngles().z;
     return z > 180 ? z - 360 : z;

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteRenderer.h"
+#include "environment/BGContrl.h"
 #include "locations/stable/MewsOtherEvents.h"
 #include "locations/stable/MilkWithCow.h"
 #include "locations/stable/PourTheMilk.h"
-#include "environment/BGContrl.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the stable entered from the street's door, the
@@ -69,8 +69,10 @@ TEST(StablePlay, TheSurpriseDimsTheRoomAtNightAndLeavesTheDayClear) {
       t.Seconds(3);
     }
     const float before = SceneContrl::NowLuminance;
-    t.Carry(t.Find("Mews/hay")->position(), t.Find("Mews/surprise/wg_box")->position() + Vec3{0, 0.6f, 0});
-    t.Carry(t.Find("Mews/leglen")->position(), t.Find("Mews/surprise/qw_box")->position() + Vec3{0, 0.6f, 0});
+    t.Carry(t.Find("Mews/hay")->position(),
+            t.Find("Mews/surprise/wg_box")->position() + Vec3{0, 0.6f, 0});
+    t.Carry(t.Find("Mews/leglen")->position(),
+            t.Find("Mews/surprise/qw_box")->position() + Vec3{0, 0.6f, 0});
     t.Seconds(0.5f);
     ASSERT_TRUE(MewsOtherEvents::Comein);
     t.Seconds(1.5f);

@@ -88,7 +88,8 @@ TEST(Bridge, BackingOffTheFerryTowardsTheWaterRidesBackInsteadOfCrossingTheRiver
   r.Frames(65);
   EXPECT_EQ(r.car->parent(), r.home);
   EXPECT_NEAR(r.part->localPosition().x, -2.7f, 1e-4);
-  EXPECT_NEAR(r.car->position().x, landed - 0.3f - 2.61f - 2.7f, 1e-3) << "on the bank it came from";
+  EXPECT_NEAR(r.car->position().x, landed - 0.3f - 2.61f - 2.7f, 1e-3)
+      << "on the bank it came from";
   EXPECT_FLOAT_EQ(r.move->Speed, 0.16f);
 }
 

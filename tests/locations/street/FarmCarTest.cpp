@@ -61,7 +61,8 @@ TEST(FarmlabdCar, ThreeCoupledWagonsSlideIntoPlaceGrowTheHullAndSetTheTrainOff) 
     FarmlabdCar* wagon = f.Wagon({-7.0f + i * 0.5f, -3, 0});
     f.Frames(1);
     // Right end 1.4 left of the car's last piece, 0.3 below its middle.
-    Bounds last = f.farmCar->GetChild(f.farmCar->childCount() - 1)->GetComponent<SpriteRenderer>()->bounds();
+    Bounds last =
+        f.farmCar->GetChild(f.farmCar->childCount() - 1)->GetComponent<SpriteRenderer>()->bounds();
     f.Carry(wagon, {last.min().x - 1.4f - 1.5f + 0.2f, last.center.y - 0.3f});
     EXPECT_EQ(wagon->node()->parent(), f.farmCar);
     EXPECT_EQ(wagon->node()->GetSiblingIndex(), 5 + i);

@@ -86,7 +86,8 @@ TEST(MakeForage, TwoFingersLandingOnTheDispenserInOneFrameEachPullAPiece) {
   p.input().PressFinger(1, p.Screen({-6, -2}));
   p.input().PressFinger(2, p.Screen({-6, -2}));
   p.Frames(1);
-  ASSERT_EQ(p.Pieces().size(), 2u) << "the first piece must not hide the rack from the second finger";
+  ASSERT_EQ(p.Pieces().size(), 2u)
+      << "the first piece must not hide the rack from the second finger";
   p.input().MoveFinger(1, p.Screen({-3, -2}));
   p.input().MoveFinger(2, p.Screen({-6, 2}));
   p.Frames(2);

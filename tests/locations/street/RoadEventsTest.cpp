@@ -257,7 +257,8 @@ TEST(RadomEvents, TheWrapPointsPutThePieceAtTheEndTheCarHeadsFor) {
                {false, -1, true, Land::kPointRightEnd},
                {false, 1, false, {}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.start ? "StartPoint" : "OverPoint") + " car x " + std::to_string(c.carX));
+    SCOPED_TRACE(std::string(c.start ? "StartPoint" : "OverPoint") + " car x " +
+                 std::to_string(c.carX));
     Loop r;
     r.car->SetParent(r.land->node());
     r.car->SetPosition({c.carX, 0, 0});

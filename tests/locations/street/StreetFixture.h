@@ -19,7 +19,8 @@ struct Street : Town {
 
   Street() {
     for (int i = 0; i < 22; ++i)
-      AudionManager::GetInstance()->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 2));
+      AudionManager::GetInstance()->AddSound(
+          AudioClip::CreateSilent("clip" + std::to_string(i), 2));
   }
 
   bool SoundPlaying(int n) { return AudionManager::GetInstance()->IsPlaying(n); }
@@ -43,8 +44,9 @@ struct Street : Town {
     car->AddComponent<BoxCollider2D>()->size = {2, 1};
     const char* names[] = {"Che_4", "Che_3", "driver", "smoke", "boost"};
     for (int i = 0; i < children; ++i) {
-      Node* part = i < 2 ? Box2D(names[i], car, {i == 0 ? -0.8f : 0.8f, -0.5f, 0}, {0.4f, 0.4f}, false)
-                         : w.CreateNode(names[i], car);
+      Node* part =
+          i < 2 ? Box2D(names[i], car, {i == 0 ? -0.8f : 0.8f, -0.5f, 0}, {0.4f, 0.4f}, false)
+                : w.CreateNode(names[i], car);
       if (i >= 2) part->SetActive(false);
     }
     auto* idle = car->AddComponent<TweenAnimation>();  // a bob, as content has it

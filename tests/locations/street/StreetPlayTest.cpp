@@ -5,12 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAnimation.h"
 #include "locations/street/Bridge.h"
 #include "locations/street/Forage.h"
 #include "locations/street/Land.h"
 #include "locations/street/MoveCar.h"
 #include "locations/street/Trigger.h"
-#include "engine/tween/TweenAnimation.h"
 #include "services/ModelButton.h"
 #include "tests/scenes/TownScene.h"
 

@@ -24,7 +24,8 @@ struct Mill : Town {
     std::vector<std::shared_ptr<Sprite>> displays;
     for (int i = 0; i < 12; ++i) displays.push_back(BlankSprite(0.2f, 0.2f));
     data->slots.push_back({"wupin", "", displays, 0, Color::white()});
-    for (const char* name : {"dj", "dj_niunai"}) data->animations.push_back({name, 0.5f, 1, {}, {}});
+    for (const char* name : {"dj", "dj_niunai"})
+      data->animations.push_back({name, 0.5f, 1, {}, {}});
     // Only items are children of the machine: it counts its children.
     Node* display = w.CreateNode("display", home);
     machine->_Armature = display->AddComponent<Armature>();
@@ -65,10 +66,10 @@ TEST(Processmachine, TheItemsNameChoosesTheDisplayAndItsPictureAloneDecidesThePr
     int display;
     const char* animation;
   } cases[] = {
-      {"food7", true, 7, "dj"},          {"food7", false, 7, "dj"},
-      {"food0", true, 0, "dj"},          {"food10", false, 10, "dj"},
-      {"apple", true, 11, "dj_niunai"},  {"food11", false, 11, "dj_niunai"},
-      {"food", false, 11, "dj_niunai"},  {"food7x", true, 11, "dj_niunai"},
+      {"food7", true, 7, "dj"},         {"food7", false, 7, "dj"},
+      {"food0", true, 0, "dj"},         {"food10", false, 10, "dj"},
+      {"apple", true, 11, "dj_niunai"}, {"food11", false, 11, "dj_niunai"},
+      {"food", false, 11, "dj_niunai"}, {"food7x", true, 11, "dj_niunai"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.known ? " known" : " unknown"));
@@ -122,12 +123,13 @@ TEST(Processmachine, TheHopperTakesOneItemNarrowerThanTheMachine) {
     bool secondItem;
     bool admitted;
   } cases[] = {
-      {{1, 1}, false, false, true},  {{3, 1}, false, false, false}, {{3.5f, 1}, false, false, false},
-      {{3.5f, 1}, true, false, true}, {{1, 1}, false, true, false},
+      {{1, 1}, false, false, true},     {{3, 1}, false, false, false},
+      {{3.5f, 1}, false, false, false}, {{3.5f, 1}, true, false, true},
+      {{1, 1}, false, true, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.size.x << " wide, ignore width " << c.ignoreWidth << ", second "
-                                    << c.secondItem);
+    SCOPED_TRACE(testing::Message() << c.size.x << " wide, ignore width " << c.ignoreWidth
+                                    << ", second " << c.secondItem);
     Mill m;
     m.machine->Lose_sight_of_Width = c.ignoreWidth;
     m.Frames(1);

@@ -15,7 +15,9 @@ struct Toys : Town {
     World::BuildScope scope(w);
     events = w.CreateNode("WindmillOtherEvents", home)->AddComponent<WindmillOtherEvents>();
   }
-  Node* Part(const char* name, Node* parent = nullptr) { return w.CreateNode(name, parent ? parent : home); }
+  Node* Part(const char* name, Node* parent = nullptr) {
+    return w.CreateNode(name, parent ? parent : home);
+  }
 };
 
 TEST(WindmillToys, TheSecretBoxAndTheTiltingPartAlternateWithEachTap) {

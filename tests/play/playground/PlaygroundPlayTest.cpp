@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -69,8 +68,8 @@ TEST(PlaygroundPlay, ThingsDroppedOnTheGroundRestOnTheLineAtTheirDepth) {
     const char* node;
     float fromX, fromY;  // where it starts
     float dropX;
-    float groundY;       // the line under dropX
-    float halfHeight;    // half the sprite's height
+    float groundY;     // the line under dropX
+    float halfHeight;  // half the sprite's height
   };
   const Case cases[] = {
       {"block", -2.3f, -2.265f, -2.0f, -2.5f, 0.31f},  // on the slope
@@ -158,10 +157,10 @@ TEST(PlaygroundPlay, EachHeldThingAnswersOnlyToItsOwnFinger) {
       "at 4 move 0 world -2.0 -1.0\n"
       "at 6 down 1 world -3.3 -2.495\n"  // finger 1 takes the ball
       "at 8 move 1 world -3.0 -1.0\n"
-      "at 10 down 2 world -3.0 0.0\n"    // finger 2 lands on the held ball...
-      "at 12 move 2 world 1.0 2.0\n"     // ...and drags away: the ball must not follow
-      "at 14 up 0 world -2.0 -1.0\n"     // the first finger lifts: only the block goes
-      "at 16 move 1 world -5.5 -1.0\n"   // the ball still follows finger 1
+      "at 10 down 2 world -3.0 0.0\n"   // finger 2 lands on the held ball...
+      "at 12 move 2 world 1.0 2.0\n"    // ...and drags away: the ball must not follow
+      "at 14 up 0 world -2.0 -1.0\n"    // the first finger lifts: only the block goes
+      "at 16 move 1 world -5.5 -1.0\n"  // the ball still follows finger 1
       "at 18 up 1 world -5.5 -1.0\n"
       "at 20 up 2 world 1.0 2.0\n";
   json dump = Play("fingers", script, 130);
@@ -237,8 +236,8 @@ TEST(PlaygroundPlay, DispensersRefillWhenTheirCopyIsTakenOrUsedUp) {
 TEST(PlaygroundPlay, TheHeadlessScreenshotShowsThePlace) {
   auto dir = test::ScratchDir("play_shot");
   auto shot = dir / "place.png";
-  auto r = test::RunToytown("--headless --scene Playground --frames 3 --screenshot " +
-                            shot.string());
+  auto r =
+      test::RunToytown("--headless --scene Playground --frames 3 --screenshot " + shot.string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   PixelImage img = test::ReadPng(shot);
   ASSERT_EQ(img.width, 1280);

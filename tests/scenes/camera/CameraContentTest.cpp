@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "engine/reflection/ContentJson.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "scenes/CamTarget.h"

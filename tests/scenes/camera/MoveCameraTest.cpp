@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "tests/scenes/camera/CameraFixture.h"
 
 namespace tt {

@@ -76,8 +76,9 @@ struct Strip {
     do {
       auto t0 = std::chrono::steady_clock::now();
       ui.Frame();
-      longestFrameMs = std::max(longestFrameMs, std::chrono::duration<double, std::milli>(
-                                                    std::chrono::steady_clock::now() - t0).count());
+      longestFrameMs = std::max(
+          longestFrameMs,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while ((web.pending() > 0 || title->isShowApps) && std::chrono::steady_clock::now() < until);
     ui.Frame();
@@ -137,8 +138,7 @@ TEST(MoreAppsStrip, FewerAppsThanSlotsFillOnlyTheListedOnes) {
   fs::path folder = fs::temp_directory_path() / ("tt_two_apps_" + std::to_string(getpid()));
   fs::create_directories(folder);
   fs::copy("tools/appinfo/sample/pictures", folder / "pictures", fs::copy_options::recursive);
-  std::ofstream(folder / "response.json")
-      << R"({"baseUrl": "@BASE@", "more": "more.png", "apps": [
+  std::ofstream(folder / "response.json") << R"({"baseUrl": "@BASE@", "more": "more.png", "apps": [
              {"icon": "app1.png", "link": "L1"}, {"icon": "app2.png", "link": "L2"}]})";
   {
     test::LocalService service("normal", folder.string());

@@ -73,8 +73,8 @@ TEST_F(AnalyticsTest, TimedEventsCarryTheirDurationAndTheKeyIsNeverWritten) {
 }
 
 TEST_F(AnalyticsTest, MalformedKeyLeavesTheFirstServiceStoppedWithoutNamingTheKey) {
-  for (std::string bad : {"abcdefghij0123456789", "ABCDEFGHIJ012345678",
-                          "ABCDEFGHIJ0123456789X", "ABCDEFGHIJ01234567-9"}) {
+  for (std::string bad : {"abcdefghij0123456789", "ABCDEFGHIJ012345678", "ABCDEFGHIJ0123456789X",
+                          "ABCDEFGHIJ01234567-9"}) {
     SCOPED_TRACE(bad);
     KeyedAnalyticsService first(dir, [] { return 0.0; });
     LogCapture log;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,8 +49,8 @@ class StorePrompts : public ::testing::Test {
   void SetUp() override {
     Log::SetConsole(false);
     // One file a test process: CTest runs the cases of this fixture side by side.
-    settingsFile = fs::temp_directory_path() /
-                   ("tt_store_settings_" + std::to_string(getpid()) + ".json");
+    settingsFile =
+        fs::temp_directory_path() / ("tt_store_settings_" + std::to_string(getpid()) + ".json");
     std::ofstream(settingsFile) << R"({"store_id": "example.town", "other_store_app_id": "12345",
       "other_store_review_link": "https://store.example/review?id=", "grown_up_gate": "on"})";
     ASSERT_TRUE(settings.LoadDefaults(settingsFile));
@@ -226,7 +225,8 @@ TEST_F(StorePrompts, SlotShowsIconAndBadgeTogetherOnceBothArrived) {
   auto* app = slot->AddComponent<recommendApp>();
   ui.Frame();
   auto icon = CreateSprite(Texture::FromPixels(2, 2, std::vector<uint8_t>(16, 255)), {0, 0});
-  auto more = CreateSprite(Texture::FromPixels(48, 40, std::vector<uint8_t>(48 * 40 * 4, 255)), {0, 0});
+  auto more =
+      CreateSprite(Texture::FromPixels(48, 40, std::vector<uint8_t>(48 * 40 * 4, 255)), {0, 0});
   app->sprite = icon;
   app->Link = "market://details?id=example.other";
   ui.Frame();
@@ -277,7 +277,8 @@ TEST(MoreAppsRequest, AnswersParseWithMissingFieldsEmpty) {
     const char* base;
   };
   const Case cases[] = {
-      {R"({"baseUrl":"http://x/","more":"m.png","apps":[{"icon":"a.png","link":"L"}]})", true, 1, "http://x/"},
+      {R"({"baseUrl":"http://x/","more":"m.png","apps":[{"icon":"a.png","link":"L"}]})", true, 1,
+       "http://x/"},
       {R"({"apps":[{"icon":5},"odd",{"link":"L2"}]})", true, 3, ""},
       {R"({"baseUrl":7,"apps":{}})", true, 0, ""},
       {R"([1,2])", false, 0, ""},

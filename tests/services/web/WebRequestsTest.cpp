@@ -7,9 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/render/Texture.h"
-#include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/SdlPictureDecoder.h"
 #include "tools/appinfo/LocalService.h"
 
 namespace tt {
@@ -31,8 +31,9 @@ class WebRequestsTest : public ::testing::Test {
     while (web.pending() > 0 && std::chrono::steady_clock::now() < until) {
       auto t0 = std::chrono::steady_clock::now();
       world.Step(1.0 / 60);
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - t0).count());
+      longest = std::max(
+          longest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return longest;
@@ -90,8 +91,10 @@ TEST_F(WebRequestsTest, HostileServiceFailsEachRequestOnceWithoutStallingAFrame)
       ++calls;
       got = r;
     };
-    if (c.picture) web.GetPicture(service.Url(c.path), nullptr, done);
-    else web.GetText(service.Url(c.path), nullptr, done);
+    if (c.picture)
+      web.GetPicture(service.Url(c.path), nullptr, done);
+    else
+      web.GetText(service.Url(c.path), nullptr, done);
     double longest = Run(web, 10);
     EXPECT_EQ(calls, 1) << c.mode;
     EXPECT_FALSE(got.ok) << c.mode;

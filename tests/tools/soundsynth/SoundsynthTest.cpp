@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 #include "engine/audio/WavFile.h"
 
@@ -17,13 +17,17 @@ namespace {
 namespace fs = std::filesystem;
 
 // The test program lives in <build>/tests, the tool in <build>/tools/soundsynth.
-fs::path Tool() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/soundsynth/soundsynth"; }
+fs::path Tool() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() /
+         "tools/soundsynth/soundsynth";
+}
 
 struct ToolRun : testing::Test {
   fs::path out = fs::temp_directory_path() / ("soundsynth_test_" + std::to_string(::getpid()));
   void TearDown() override { fs::remove_all(out); }
   int Run(const std::string& recipes, const fs::path& dir) {
-    const std::string cmd = Tool().string() + " " + recipes + " " + dir.string() + " >/dev/null 2>&1";
+    const std::string cmd =
+        Tool().string() + " " + recipes + " " + dir.string() + " >/dev/null 2>&1";
     return std::system(cmd.c_str());
   }
   static std::string Bytes(const fs::path& p) {
@@ -48,7 +52,8 @@ TEST_F(ToolRun, WritesEveryNumberedAndCommonClipAsSaneMonoWav) {
   ASSERT_EQ(Run("content/sound", out), 0);
   std::set<std::string> common, pool;
   for (auto& e : fs::directory_iterator(out / "Common")) common.insert(e.path().stem().string());
-  for (auto& e : fs::directory_iterator(out / "pool")) pool.insert(e.path().filename().string().substr(0, 3));
+  for (auto& e : fs::directory_iterator(out / "pool"))
+    pool.insert(e.path().filename().string().substr(0, 3));
   EXPECT_EQ(common, (std::set<std::string>{"eat", "Click1", "Click2", "Click3", "Click4"}));
   std::set<std::string> numbers;
   for (int n = 0; n <= 21; ++n) numbers.insert((n < 10 ? "0" : "") + std::to_string(n) + "_");
@@ -84,7 +89,8 @@ TEST_F(ToolRun, OutputIsReproducibleAndBadRecipesFail) {
     EXPECT_EQ(Bytes(out / "a" / clip), Bytes(out / "b" / clip)) << clip;
 
   fs::create_directories(out);
-  std::ofstream(out / "bad.json") << R"({"clips": [{"file": "x", "length": 0.2, "layers": [{"type": "saw", "duration": 0.1}]}]})";
+  std::ofstream(out / "bad.json")
+      << R"({"clips": [{"file": "x", "length": 0.2, "layers": [{"type": "saw", "duration": 0.1}]}]})";
   EXPECT_NE(Run((out / "bad.json").string(), out / "c"), 0);
   EXPECT_FALSE(fs::exists(out / "c" / "x.wav"));
   EXPECT_NE(Run("content/sound/no-such.json", out / "d"), 0);
@@ -103,8 +109,10 @@ TEST_F(ToolRun, AFolderOfRoomsIsOneBookAndClashesBetweenRoomsFail) {
        R"({"clips": [{"file": "b/two", "number": 1, )" + clip + "}]}"},
       {"number twice", R"({"clips": [{"file": "a/one", "number": 3, )" + clip + "}]}",
        R"({"clips": [{"file": "b/two", "number": 3, )" + clip + "}]}"},
-      {"file twice", R"({"clips": [{"file": "a/one", )" + clip + "}]}", R"({"clips": [{"file": "a/one", )" + clip + "}]}"},
-      {"setting twice", R"({"peakLimit": 0.5})", R"({"peakLimit": 0.5, "clips": [{"file": "b/two", )" + clip + "}]}"},
+      {"file twice", R"({"clips": [{"file": "a/one", )" + clip + "}]}",
+       R"({"clips": [{"file": "a/one", )" + clip + "}]}"},
+      {"setting twice", R"({"peakLimit": 0.5})",
+       R"({"peakLimit": 0.5, "clips": [{"file": "b/two", )" + clip + "}]}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
