@@ -1,7 +1,7 @@
 #include "app/DemoDrag.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt::app {

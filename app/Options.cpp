@@ -19,6 +19,7 @@ const char* UsageText() {
   --scene NAME          start in this content scene (content/scenes); default: the first
                         that content/scenes/index.json lists
   --content DIR         the content folder (default: the checkout's content/)
+  --prefs FILE          keep the persisted keys in FILE instead of the per-user folder
   --validate            check every scene and prefab, then exit
   --help                this text
 )";
@@ -70,6 +71,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.settings.push_back(kv);
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--prefs") {
+      if (!value(o.prefs)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(o.contentRoot)) return std::nullopt;
     } else if (a == "--lang") {

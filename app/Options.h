@@ -18,6 +18,7 @@ struct Options {
   std::string dump;
   std::string lang;  ///< "zh", "en" or empty (not chosen)
   std::string scene;
+  std::string prefs;  ///< the persisted keys' file; empty: prefs.json in the per-user folder
   /// The checkout's content folder, so the program runs from any working directory.
   std::string contentRoot = TOYTOWN_CONTENT_DIR;
   std::vector<std::string> settings;  ///< "key=value" from --set

@@ -12,15 +12,19 @@
 #include "app/WorldDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LinkLog.h"
+#include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPictureDecoder.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRasterizer.h"
@@ -107,9 +111,12 @@ int Run(const Options& o) {
   settings.MakeCurrent();
   Device device(&platform, &settings);
   device.MakeCurrent();
+  Prefs prefs(o.prefs.empty() ? Prefs::DefaultFile(platform) : std::filesystem::path(o.prefs));
+  prefs.MakeCurrent();
   if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
 
-  Session s;  // after the settings and device, so it goes before them
+  LinkLog linkLog;
+  Session s;  // after the settings, device and links, so it goes before them
   Options run = o;
   if (!run.headless) {
     std::string whyNot;
@@ -131,6 +138,9 @@ int Run(const Options& o) {
   } else {
     s.backend = &s.window->renderer();
   }
+  // A headless run never starts a browser: links go to the log.
+  LinkOpener::SetCurrent(run.headless ? static_cast<LinkOpener*>(&linkLog) : &platform);
+  WebRequests::SetPictureDecoder(DecodePicture);
 
   s.world = std::make_unique<World>();
   World& world = *s.world;

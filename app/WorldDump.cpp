@@ -6,18 +6,13 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/anim/Armature.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/content/SceneDump.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 
 namespace tt::app {
 namespace {
@@ -36,51 +31,6 @@ std::string TypeName(const Component& c) {
 
 json ToJson(Vec3 v) { return json::array({v.x, v.y, v.z}); }
 json ToJson(Vec2 v) { return json::array({v.x, v.y}); }
-json ToJson(Color c) { return json::array({c.r, c.g, c.b, c.a}); }
-
-/// The fields worth seeing of the engine's own components.
-json KeyFields(const Component& c) {
-  json f = json::object();
-  if (auto* s = dynamic_cast<const SpriteRenderer*>(&c)) {
-    f["sprite"] = s->sprite ? s->sprite->name : "";
-    f["color"] = ToJson(s->color);
-    f["sortingLayer"] = s->sortingLayer;
-    f["sortingOrder"] = s->sortingOrder;
-    f["flipX"] = s->flipX;
-  } else if (auto* i = dynamic_cast<const Image*>(&c)) {
-    f["sprite"] = i->sprite ? i->sprite->name : "";
-    f["color"] = ToJson(i->color);
-    f["fillAmount"] = i->fillAmount;
-    f["raycastTarget"] = i->raycastTarget;
-  } else if (auto* t = dynamic_cast<const Text*>(&c)) {
-    f["text"] = t->text;
-    f["fontSize"] = t->fontSize;
-    f["color"] = ToJson(t->color);
-  } else if (auto* sl = dynamic_cast<const Slider*>(&c)) {
-    f["value"] = sl->value();
-    f["minValue"] = sl->minValue;
-    f["maxValue"] = sl->maxValue;
-  } else if (auto* sr = dynamic_cast<const ScrollRect*>(&c)) {
-    f["content"] = sr->content ? sr->content->Path() : "";
-    f["velocity"] = sr->velocity();
-  } else if (auto* cv = dynamic_cast<const Canvas*>(&c)) {
-    f["renderMode"] = cv->isOverlay() ? "ScreenSpaceOverlay" : "ScreenSpaceCamera";
-    f["sortingOrder"] = cv->sortingOrder;
-  } else if (auto* cam = dynamic_cast<const Camera*>(&c)) {
-    f["orthographicSize"] = cam->orthographicSize;
-    f["depth"] = cam->depth;
-  } else if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) {
-    f["isPlaying"] = p->isPlaying();
-    f["particleCount"] = p->particleCount();
-  } else if (auto* a = dynamic_cast<const Armature*>(&c)) {
-    f["animation"] = a->animation.lastAnimationName();
-    f["isPlaying"] = a->animation.isPlaying();
-  } else if (auto* au = dynamic_cast<const AudioSource*>(&c)) {
-    f["clip"] = au->clip ? au->clip->name : "";
-    f["isPlaying"] = au->isPlaying();
-  }
-  return f;
-}
 
 const std::string* SpriteName(const Node& n) {
   if (auto* s = n.GetComponent<SpriteRenderer>(); s && s->sprite) return &s->sprite->name;
@@ -90,7 +40,8 @@ const std::string* SpriteName(const Node& n) {
 
 }  // namespace
 
-json DumpWorld(const World& world) {
+json DumpWorld(World& world) {
+  WriteContext cx(world, AssetDatabase::Current());
   json nodes = json::array();
   world.WalkAll([&](Node* n) {
     json j;
@@ -111,8 +62,14 @@ json DumpWorld(const World& world) {
       j["rect"] = {{"anchoredPosition", ToJson(r->anchoredPosition)},
                    {"sizeDelta", ToJson(r->sizeDelta)}};
     json comps = json::array();
-    for (const auto& c : n->components())
-      comps.push_back({{"type", TypeName(*c)}, {"enabled", c->enabled()}, {"fields", KeyFields(*c)}});
+    cx.scene = n->scene();
+    for (const auto& c : n->components()) {
+      // A component content cannot name (a test's, say) still shows up, without fields.
+      const TypeInfo* info = TypeRegistry::Of(*c);
+      comps.push_back({{"type", info ? info->name : TypeName(*c)},
+                       {"enabled", c->enabled()},
+                       {"fields", info ? DumpFields(*c, *info, cx) : json::object()}});
+    }
     j["components"] = comps;
     nodes.push_back(std::move(j));
     return true;
@@ -120,7 +77,7 @@ json DumpWorld(const World& world) {
   return {{"frame", world.time().frameCount}, {"nodes", nodes}};
 }
 
-bool WriteWorldDump(const World& world, const std::string& path) {
+bool WriteWorldDump(World& world, const std::string& path) {
   std::ofstream out(path);
   if (!out) {
     Log::Error("Cannot write the dump ", path);

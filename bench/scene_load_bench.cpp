@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/content/SceneManager.h"
 
 namespace tt {

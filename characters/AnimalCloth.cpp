@@ -1,11 +1,11 @@
 #include "characters/AnimalCloth.h"
 
-#include "characters/NodeTemplateCodec.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace tt {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/NodeTemplate.h"
-#include "engine/content/BindFwd.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

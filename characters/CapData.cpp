@@ -1,6 +1,6 @@
 #include "characters/CapData.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {

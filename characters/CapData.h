@@ -4,7 +4,7 @@
 #include <string>
 
 #include "characters/capData.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

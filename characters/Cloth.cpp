@@ -1,7 +1,7 @@
 #include "characters/Cloth.h"
 
 #include "characters/WardrobeAssets.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "characters/ClothData.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/ContentChecks.h"
 #include "engine/render/Sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"

@@ -1,6 +1,6 @@
 #include "characters/LaidEgg.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "characters/Nest.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Container.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

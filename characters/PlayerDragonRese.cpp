@@ -6,7 +6,7 @@
 #include "characters/ArmatureUtil.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

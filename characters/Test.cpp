@@ -2,7 +2,7 @@
 
 #include "characters/ClothData.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "characters/WardrobeAssets.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/TextAsset.h"
 #include "engine/render/Sprite.h"
 

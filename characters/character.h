@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/base/Vec2.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #include "core/Container_Desk.h"
 
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace tt {

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"

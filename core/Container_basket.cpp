@@ -1,7 +1,7 @@
 #include "core/Container_basket.h"
 
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 

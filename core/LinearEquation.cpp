@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"

@@ -1,7 +1,7 @@
 #include "core/ObjProperty.h"
 
 #include "core/ColliderController.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include "core/ObjType.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "characters/Cloth.h"
-#include "characters/NodeTemplateCodec.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/CommonUtil.h"
@@ -13,10 +13,10 @@
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "characters/NodeTemplate.h"
+#include "engine/content/NodeTemplate.h"
 #include "core/ObjProperty.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vec2.h"

@@ -1,6 +1,6 @@
 #include "core/SpriteDrag.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/content/ContentJson.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/ContentJson.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneDump.h"
 #include "engine/content/TextAsset.h"

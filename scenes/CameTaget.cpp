@@ -1,6 +1,6 @@
 #include "scenes/CameTaget.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "scenes/CameraUtil.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ModelDrag.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Mathf.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "engine/base/Vec2.h"
-#include "engine/content/Curve.h"
+#include "engine/reflection/Curve.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -1,19 +1,208 @@
 #include "scenes/SceneContrl.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "core/OrderContrl.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/content/Reflection.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "scenes/CamTarget.h"
+#include "scenes/DayNight.h"
+#include "scenes/MoveCamera.h"
 #include "services/AudionManager.h"
+#include "services/MyAnalytics.h"
 
 namespace tt {
 
-void SceneContrl::Bind(TypeBuilder<SceneContrl>& t) { 
-  t.Field("clips", &SceneContrl::clips).Field("LoadedScene", &SceneContrl::LoadedScene);
+void SceneData::Bind(TypeBuilder<SceneData>& t) {
+  t.Field("MaxLeft", &SceneData::MaxLeft)
+      .Field("MaxRight", &SceneData::MaxRight)
+      .Field("ToleranceValue", &SceneData::ToleranceValue)
+      .Field("CameraPos", &SceneData::CameraPos)
+      .Field("Luminance", &SceneData::Luminance);
+}
+
+void SceneName::Bind(TypeBuilder<SceneName>& t) {
+  t.Field("Name", &SceneName::Name).Field("Scene", &SceneName::Scene);
+}
+
+void SceneContrl::Bind(TypeBuilder<SceneContrl>& t) {
+  t.Field("MainCamera", &SceneContrl::MainCamera)
+      .Field("LoadingPanel", &SceneContrl::LoadingPanel)
+      .Field("sceneNames", &SceneContrl::sceneNames)
+      .Field("LoadedScene", &SceneContrl::LoadedScene)
+      .Field("clips", &SceneContrl::clips)
+      .Method("ToScene", &SceneContrl::ToScene)
+      .Method("BackScene", &SceneContrl::BackScene);
 }
 TT_REGISTER_COMPONENT(SceneContrl);
+
+namespace {
+
+constexpr const char* kStreet = "Run";
+
+std::string Trimmed(std::string s) {
+  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), space));
+  s.erase(std::find_if_not(s.rbegin(), s.rend(), space).base(), s.end());
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+}  // namespace
+
+SceneContrl* SceneContrl::Find() {
+  World* w = World::Current();
+  Node* n = w ? w->Find("SceneContrl") : nullptr;
+  return n ? n->GetComponent<SceneContrl>() : nullptr;
+}
 
 void SceneContrl::Awake() {
   AudionManager* pool = AudionManager::GetInstance();
   for (const auto& clip : clips) pool->AddSound(clip);
+}
+
+void SceneContrl::Start() {
+  Device* device = Device::Current();
+  int width = device ? device->screenWidth() : 1920;
+  int height = device ? device->screenHeight() : 1080;
+  std::string model = Trimmed(device ? device->model() : "");
+  for (const SceneName& s : sceneNames) {
+    if (!s.Scene) Log::Error("SceneContrl: the place \"", s.Name, "\" has no root in the content");
+    SceneDic[s.Name] = s.Scene;
+  }
+  // Scenes other than the town may leave the camera to be found by its tag.
+  if (!MainCamera)
+    if (Camera* main = Camera::main()) MainCamera = main->node();
+  if (MainCamera) {
+    target = MainCamera->GetComponent<CamTarget>();
+    moveCamera = MainCamera->GetComponent<MoveCamera>();
+    CanvasGb = MainCamera->Find("Canvas");
+    BG_Run = MainCamera->Find("BG1");
+    BG_contrl = MainCamera->GetComponent<DayNight>();
+  }
+  // Tablet-shaped screens show the street shifted so the car is not hidden at the edge.
+  if (target &&
+      (static_cast<float>(width) / static_cast<float>(height) < 1.5f || model.rfind("pad", 0) == 0))
+    target->offset.x = 2;
+  SceneDataDic["Windmill"] = SceneData(-25, 23, 1.0f, {0, 0, -10}, 1.0f);
+  SceneDataDic["Florist"] = SceneData(-37, 28, 1.0f, {0, 0, -10}, 1.0f);
+  SceneDataDic["Farmland"] = SceneData(-34, 33.5f, 0.5f, {0, 0, -10}, 1.0f);
+  SceneDataDic["Mews"] = SceneData(-28, 22, 1.0f, {0, 0, -10}, 1.0f);
+  SceneDataDic["Home"] = SceneData(-37, 35, 1.0f, {0, 0, -10}, 1.0f);
+  SceneDataDic["Barton"] = SceneData(-30, 30, 1.0f, {0, 0, -10}, 1.0f);
+  LoadedScene.AddListener(this, [this] {
+    if (BG_contrl) BG_contrl->Init();
+  });
+  LoadedScene.AddListener(this, [this] { TakeGroundAfterLoad(); });
+  NowLuminance = RunLuminance;
+}
+
+void SceneContrl::TakeGroundAfterLoad() {
+  // Things carried from one place to another take the ground line of the place they
+  // now stand in; characters get theirs from the tray on entry.
+  for (OrderContrl* o : world()->FindObjectsOfType<OrderContrl>(true))
+    if (o->awoken() && o->_type != ObjType::human) o->GetGround();
+}
+
+Node* SceneContrl::Root(const std::string& name) const {
+  auto it = SceneDic.find(name);
+  return it == SceneDic.end() ? nullptr : it->second.get();
+}
+
+bool SceneContrl::CanSwitch(const std::string& name, const char* operation) const {
+  const char* missing = nullptr;
+  if (!MainCamera)
+    missing = "no main camera";
+  else if (!Root(name))
+    missing = "no root";
+  else if (!Root(kStreet))
+    missing = "no street root";
+  else if (!SceneDataDic.count(name))
+    missing = "no scene record";
+  if (!missing) return true;
+  Log::Error("SceneContrl.", operation, "(\"", name, "\"): ", missing, "; the switch is refused");
+  return false;
+}
+
+void SceneContrl::SetActive(Node* n, bool on) const {
+  if (n) n->SetActive(on);
+}
+
+void SceneContrl::ToScene(const std::string& SceneName) {
+  if (!CanSwitch(SceneName, "ToScene")) return;
+  MyAnalytics::LogEvent(GetSceneName(SceneName), true);
+  RunLuminance = NowLuminance;
+  MainCamera->SetParent(Root(SceneName), true);
+  SetActive(LoadingPanel.get(), true);
+  if (target) target->SetEnabled(false);
+  SetActive(CanvasGb.get(), true);
+  const SceneData& d = SceneDataDic[SceneName];
+  if (moveCamera) {
+    moveCamera->SetEnabled(true);
+    moveCamera->Left = d.MaxLeft;
+    moveCamera->Right = d.MaxRight;
+    moveCamera->ToleranceValue = d.ToleranceValue;
+  }
+  MainCamera->SetPosition(d.CameraPos);
+  SetActive(BG_Run.get(), false);
+  NowLuminance = d.Luminance;
+  if (BG_contrl) BG_contrl->Gamma();
+  RunCamPos = MainCamera->position();
+  StartCoroutine(_ToScene(SceneName));
+}
+
+Routine SceneContrl::_ToScene(std::string SceneName) {
+  Node* root = Root(SceneName);
+  Log::Debug(root->activeSelf(), " ", SceneName);
+  SetActive(Root(kStreet), false);
+  root->SetActive(true);
+  co_await WaitForSeconds(0.1f);
+  co_await WaitForSeconds(0.3f);
+  if (moveCamera) moveCamera->_Init();
+}
+
+void SceneContrl::BackScene(const std::string& NowScene) {
+  if (!CanSwitch(NowScene, "BackScene")) return;
+  if (count++ == 1) MyAnalytics::LogEvent("第二个房间退出之后");
+  MyAnalytics::EndTimeEvent(GetSceneName(NowScene));
+  SetActive(LoadingPanel.get(), true);
+  Log::Debug(RunCamPos.x, ",", RunCamPos.y, ",", RunCamPos.z, "摄像机位置");
+  MainCamera->SetPosition(RunCamPos);
+  if (moveCamera) {
+    moveCamera->SetEnabled(false);
+    moveCamera->FingerID = INT_MIN;
+  }
+  MainCamera->SetParent(Root(kStreet), true);
+  SetActive(BG_Run.get(), true);
+  SceneData& d = SceneDataDic[NowScene];
+  d.CameraPos = MainCamera->position();
+  d.Luminance = NowLuminance;
+  NowLuminance = RunLuminance;
+  if (BG_contrl) BG_contrl->Gamma();
+  StartCoroutine(_BackScene(NowScene));
+}
+
+Routine SceneContrl::_BackScene(std::string NowScene) {
+  co_await WaitForSeconds(0.2f);
+  SetActive(Root(NowScene), false);
+  SetActive(Root(kStreet), true);
+  SetActive(CanvasGb.get(), false);
+  if (target) target->SetEnabled(true);
+}
+
+std::string SceneContrl::GetSceneName(const std::string& name) {
+  static const std::map<std::string, std::string> kNames = {
+      {"Run", "跑跑跑场景"},    {"Florist", "花店场景"},  {"Home", "主人家场景"},
+      {"Farmland", "农场场景"}, {"Barton", "鸡羊舍场景"}, {"Mews", "马厩场景"},
+      {"Windmill", "风车场景"}};
+  auto it = kNames.find(name);
+  return it == kNames.end() ? std::string() : it->second;
 }
 
 }  // namespace tt

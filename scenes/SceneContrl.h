@@ -1,31 +1,72 @@
 #pragma once
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/content/BindFwd.h"
+#include "engine/base/Vec3.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
+#include "scenes/SceneData.h"
+#include "scenes/SceneName.h"
 
 namespace tt {
 
 class AudioClip;
+class CamTarget;
+class DayNight;
+class MoveCamera;
 
-/// The scene switcher, on the node named "SceneContrl". So far it holds the content list
-/// of the numbered sounds: registering them is what gives sounds 0, 1, 2... their numbers.
-/// Moving between places arrives with the scene-switching work.
+/// The scene switcher, on the node named "SceneContrl": moves the main camera between
+/// the street and the six locations of "Main", applies each location's record and
+/// covers every switch with the loading panel.
 class SceneContrl : public Component {
  public:
-  static void Bind(TypeBuilder<SceneContrl>& t);
-
-  std::vector<std::shared_ptr<AudioClip>> clips;
-  /// Raised when a loading panel has finished; places re-collect what they work on.
+  std::map<std::string, SceneData> SceneDataDic;
+  Ref<Node> MainCamera;
+  Ref<Node> CanvasGb;
+  Ref<Node> BG_Run;
+  Ref<CamTarget> target;
+  Ref<MoveCamera> moveCamera;
+  Ref<DayNight> BG_contrl;
+  Vec3 RunCamPos;
+  Ref<Node> LoadingPanel;
+  std::vector<SceneName> sceneNames;
+  std::map<std::string, Ref<Node>> SceneDic;
   Event<> LoadedScene;
+  /// Luminance of what is in view; whoever changes it runs `BGContrl::Gamma` next.
+  static inline float NowLuminance = 1;
+  float RunLuminance = 1;
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  int count = 0;
+
+  static void Bind(TypeBuilder<SceneContrl>& t);
+  /// The switcher of the loaded town, or null (with no error: callers decide).
+  static SceneContrl* Find();
+
+  /// Enters a location from the street. A name without a root or a record is refused
+  /// with an error line before anything moves.
+  void ToScene(const std::string& SceneName);
+  /// Leaves the location `NowScene` for the street; refused like `ToScene`.
+  void BackScene(const std::string& NowScene);
+  /// The visit's display name, used as the timed analytics event; empty when unknown.
+  static std::string GetSceneName(const std::string& name);
 
  protected:
   // On creation rather than on the first frame: every Awake of a loaded scene runs before
   // any Start, so the camera's five common clips (registered on its first frame) always
   // come after this list, whatever order the components start in.
   void Awake() override;
+  void Start() override;
+
+ private:
+  Routine _ToScene(std::string SceneName);
+  Routine _BackScene(std::string NowScene);
+  Node* Root(const std::string& name) const;
+  bool CanSwitch(const std::string& name, const char* operation) const;
+  void TakeGroundAfterLoad();
+  void SetActive(Node* n, bool on) const;
 };
 
 }  // namespace tt

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -16,7 +16,11 @@ bool KeyedAnalyticsService::IsWellFormedKey(std::string_view key) {
 
 bool KeyedAnalyticsService::Start(const std::string& apiKey) {
   started_ = IsWellFormedKey(apiKey);
-  if (!started_) Log::Error("analytics key setting is not 20 upper-case letters and digits");
+  // A build without a key is a normal build: the service just stays off.
+  if (apiKey.empty())
+    Log::Warning("analytics key setting is empty: the first analytics service stays off");
+  else if (!started_)
+    Log::Error("analytics key setting is not 20 upper-case letters and digits");
   return started_;
 }
 

@@ -19,7 +19,8 @@ class KeyedAnalyticsService : public AnalyticsBackend {
   /// `now` gives seconds; durations of timed events are differences of it.
   KeyedAnalyticsService(std::filesystem::path folder, Clock now);
 
-  /// A key is 20 upper-case letters and digits; any other leaves the service stopped.
+  /// A key is 20 upper-case letters and digits; any other leaves the service stopped
+  /// (an empty one with a warning, a malformed one with an error).
   bool Start(const std::string& apiKey);
   static bool IsWellFormedKey(std::string_view key);
 

@@ -1,11 +1,15 @@
 #include "services/MyAnalytics.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 
 namespace tt {
+
+void MyAnalytics::Bind(TypeBuilder<MyAnalytics>& t) {}
+TT_REGISTER_COMPONENT(MyAnalytics);
 
 void MyAnalytics::Configure(AnalyticsSettings settings) { settings_ = std::move(settings); }
 
@@ -20,6 +24,11 @@ void MyAnalytics::Start() {
   world()->DontDestroyOnLoad(node());
   World* w = world();
   AnalyticsSettings s = settings_ ? *settings_ : FromPlatform();
+  if (s.folder.empty()) {
+    // Without a per-user folder (a run with no prefs) there is nowhere to keep events.
+    Log::Warning("no per-user folder: analytics stay off");
+    return;
+  }
   first_ = std::make_unique<KeyedAnalyticsService>(s.folder, [w] { return w->time().time; });
   first_->Start(s.apiKey);
   second_ = std::make_unique<CheckedAnalyticsService>(s.folder);

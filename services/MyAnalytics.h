@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "services/CheckedAnalyticsService.h"
 #include "services/KeyedAnalyticsService.h"
@@ -22,6 +23,8 @@ struct AnalyticsSettings {
 /// services start on its first frame and stop when it is destroyed.
 class MyAnalytics : public Component {
  public:
+  static void Bind(TypeBuilder<MyAnalytics>& t);
+
   /// Given before the component's first frame; otherwise its first frame takes the
   /// "analytics_key" setting and the per-user data folder of the prefs.
   static void Configure(AnalyticsSettings settings);

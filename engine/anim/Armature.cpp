@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -194,5 +194,7 @@ void Armature::Bind(TypeBuilder<Armature>& t) {
       .Field("onLoopComplete", &Armature::onLoopComplete)
       .Field("onComplete", &Armature::onComplete);
 }
+
+TT_REGISTER_COMPONENT(Armature);
 
 }  // namespace tt

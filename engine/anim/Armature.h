@@ -10,7 +10,7 @@
 #include "engine/anim/Slot.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -23,7 +23,7 @@ namespace tt {
 /// set by code lasts until the next such key (keys at time 0 are written when played).
 class Armature : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Armature>& t);
   std::shared_ptr<const ArmatureData> data;
   /// Played with its own count when the armature starts; none when empty.

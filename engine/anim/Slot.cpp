@@ -1,9 +1,16 @@
 #include "engine/anim/Slot.h"
 
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
+namespace {
+Slot::Presenter g_present = nullptr;
+}  // namespace
+
+bool Slot::SetPresenter(Presenter present) {
+  g_present = present;
+  return true;
+}
 
 Slot::Slot(std::string name, Node* node, std::vector<std::shared_ptr<Sprite>> displays,
            int displayIndex, Color color)
@@ -32,11 +39,7 @@ void Slot::SetColor(Color c) {
 
 void Slot::Show() {
   Node* n = node_.get();
-  if (!n) return;
-  auto* renderer = n->GetComponent<SpriteRenderer>();
-  if (!renderer) renderer = n->AddComponent<SpriteRenderer>();
-  renderer->sprite = display();
-  renderer->color = color_;
+  if (n && g_present) g_present(*n, display(), color_);
 }
 
 }  // namespace tt

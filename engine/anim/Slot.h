@@ -15,6 +15,11 @@ struct Sprite;
 /// sprite renderer of its node (added when the node has none).
 class Slot {
  public:
+  /// Puts a display (null: none) and a tint on a node. Sprite renderers sit above the
+  /// armature, so the render floor sets this at start-up; until then slots show nothing.
+  using Presenter = void (*)(Node& node, const std::shared_ptr<Sprite>& display, Color color);
+  static bool SetPresenter(Presenter present);
+
   Slot(std::string name, Node* node, std::vector<std::shared_ptr<Sprite>> displays,
        int displayIndex, Color color);
 

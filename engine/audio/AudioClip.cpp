@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {
@@ -52,5 +53,25 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string 
   }
   return clip;
 }
+
+namespace {
+
+// How long the stand-in for a missing clip lasts; it only has to keep the numbering.
+constexpr float kSilentClipSeconds = 0.1f;
+
+// Clips live in sound/generated/ and are named "Sound/..." by the game; a missing one
+// plays as silence.
+void AddAudioClipKind(AssetDatabase& db) {
+  db.RegisterKind<AudioClip>("audio clip", {"Sound/=sound/generated/", "sound/generated/"},
+                             {".wav", ".ogg"});
+  db.SetLoader<AudioClip>(
+      [](const AssetFile& f) { return AudioClip::Load(f.path.string(), f.name); });
+  db.SetStandIn<AudioClip>(
+      [](const std::string& name) { return AudioClip::CreateSilent(name, kSilentClipSeconds); });
+}
+
+}  // namespace
+
+TT_REGISTER_ASSET_KIND(audio_clip, AddAudioClipKind);
 
 }  // namespace tt

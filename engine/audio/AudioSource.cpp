@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -70,5 +70,7 @@ void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
       .Method("Play", &A::Play).Method("Pause", &A::Pause).Method("UnPause", &A::UnPause)
       .Method("Stop", &A::Stop);
 }
+
+TT_REGISTER_COMPONENT(AudioSource);
 
 }  // namespace tt

@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -11,7 +11,7 @@ namespace tt {
 /// sound; with playOnAwake it starts whenever it is enabled.
 class AudioSource : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<AudioSource>& t);
   std::shared_ptr<AudioClip> clip;
   bool mute = false;

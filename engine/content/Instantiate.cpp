@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneDump.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace tt {

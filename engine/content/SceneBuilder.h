@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentContext.h"
+#include "engine/reflection/ContentContext.h"
 #include "engine/content/Prefab.h"
 
 namespace tt {

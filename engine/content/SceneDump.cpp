@@ -1,7 +1,7 @@
 #include "engine/content/SceneDump.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/FieldCodecs.h"
+#include "engine/reflection/FieldCodecs.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -20,6 +20,19 @@ Json Euler(Vec3 e) {
 }
 
 }  // namespace
+
+Json DumpFields(Component& component, const TypeInfo& info, WriteContext& cx) {
+  Json fields = Json::object();
+  const void* object = info.cast(&component);
+  cx.component = &component;
+  for (auto& f : info.fields) {
+    cx.field = f.name;
+    fields[f.name] = f.write(object, cx);
+  }
+  cx.component = nullptr;
+  cx.field = {};
+  return fields;
+}
 
 Json DumpNode(Node& node, WriteContext& cx) {
   Json j = Json::object();
@@ -50,15 +63,7 @@ Json DumpNode(Node& node, WriteContext& cx) {
     }
     Json comp = {{"type", info->name}};
     if (!c->enabled()) comp["enabled"] = false;
-    Json fields = Json::object();
-    const void* object = info->cast(c.get());
-    for (auto& f : info->fields) {
-      cx.component = c.get();
-      cx.field = f.name;
-      fields[f.name] = f.write(object, cx);
-    }
-    cx.component = nullptr;
-    cx.field = {};
+    Json fields = DumpFields(*c, *info, cx);
     if (!fields.empty()) comp["fields"] = std::move(fields);
     components.push_back(std::move(comp));
   }

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneBuilder.h"
 
 namespace tt {

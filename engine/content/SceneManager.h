@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/scene/World.h"
 
 namespace tt {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
 #include "engine/content/ContentChecks.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TextAsset.h"

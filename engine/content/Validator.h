@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/content/ContentContext.h"
+#include "engine/reflection/ContentContext.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/LocalBoxFit.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -18,5 +18,7 @@ Bounds BoxCollider::WorldBounds() const { return TransformBox(*node(), Bounds(ce
 void BoxCollider::Bind(TypeBuilder<BoxCollider>& t) {
   t.Inherit<Collider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
+
+TT_REGISTER_COMPONENT(BoxCollider);
 
 }  // namespace tt

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -8,7 +8,7 @@ namespace tt {
 /// to the node's LocalBoundsSource (a sprite) with a z size of 0.2, else to a unit cube.
 class BoxCollider : public Collider {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<BoxCollider>& t);
   Vec3 center;
   Vec3 size;

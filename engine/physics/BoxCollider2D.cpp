@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/physics/LocalBoxFit.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -26,5 +26,7 @@ bool BoxCollider2D::LocalRect(Vec2& center, Vec2& half) const {
 void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& t) {
   t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size);
 }
+
+TT_REGISTER_COMPONENT(BoxCollider2D);
 
 }  // namespace tt

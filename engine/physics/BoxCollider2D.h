@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/physics/Collider2D.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -8,7 +8,7 @@ namespace tt {
 /// wakes to the node's LocalBoundsSource (a sprite), else to a unit square.
 class BoxCollider2D : public Collider2D {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<BoxCollider2D>& t);
   Vec2 size;
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

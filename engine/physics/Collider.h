@@ -2,7 +2,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -10,7 +10,7 @@ namespace tt {
 /// queries; the others report empty bounds (centre 0, size 0).
 class Collider : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Collider>& t);
   bool isTrigger = false;
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Polygon2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -17,7 +17,7 @@ class Rigidbody2D;
 /// the others report empty bounds (centre 0, size 0).
 class Collider2D : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Collider2D>& t);
   Vec2 offset;
   bool isTrigger = false;

@@ -1,7 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/physics/LocalBoxFit.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -15,5 +15,7 @@ void PolygonCollider2D::Awake() {
 void PolygonCollider2D::Bind(TypeBuilder<PolygonCollider2D>& t) {
   t.Inherit<Collider2D>().Field("points", &PolygonCollider2D::points);
 }
+
+TT_REGISTER_COMPONENT(PolygonCollider2D);
 
 }  // namespace tt

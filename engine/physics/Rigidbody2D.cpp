@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -12,5 +12,7 @@ void BindEnum(EnumBuilder<RigidbodyType2D>& e) {
 void Rigidbody2D::Bind(TypeBuilder<Rigidbody2D>& t) {
   t.Field("bodyType", &Rigidbody2D::bodyType).Field("simulated", &Rigidbody2D::simulated);
 }
+
+TT_REGISTER_COMPONENT(Rigidbody2D);
 
 }  // namespace tt

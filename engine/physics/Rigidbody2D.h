@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -12,7 +12,7 @@ void BindEnum(EnumBuilder<RigidbodyType2D>& e);
 /// collision response.
 class Rigidbody2D : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Rigidbody2D>& t);
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
   /// Off: the body's colliders are left out of queries and triggers, and its joints rest.

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -43,5 +43,7 @@ void WheelJoint2D::Bind(TypeBuilder<WheelJoint2D>& t) {
   t.Field("connectedBody", &WheelJoint2D::connectedBody).Field("useMotor", &WheelJoint2D::useMotor)
       .Field("motor", &WheelJoint2D::motor);
 }
+
+TT_REGISTER_COMPONENT(WheelJoint2D);
 
 }  // namespace tt

@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/base/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
 class Rigidbody2D;
 
 struct JointMotor2D {
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<JointMotor2D>& t);
   float motorSpeed = 0;         ///< degrees a second; positive turns the wheel anticlockwise
   float maxMotorTorque = 10000;  ///< how fast the wheel may change speed, degrees a second²
@@ -23,7 +23,7 @@ struct JointMotor2D {
 /// static body does not move. Without the motor the wheel is not driven and stands.
 class WheelJoint2D : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<WheelJoint2D>& t);
   Ref<Rigidbody2D> connectedBody;
   bool useMotor = false;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/platform/PlatformBackend.h"
 
 namespace tt {

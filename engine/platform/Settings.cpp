@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -90,5 +90,7 @@ void Camera::Bind(TypeBuilder<Camera>& t) {
       .Field("depth", &Camera::depth)
       .Field("cullingMask", &Camera::cullingMask).Field("backgroundColor", &Camera::backgroundColor);
 }
+
+TT_REGISTER_COMPONENT(Camera);
 
 }  // namespace tt

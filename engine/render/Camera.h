@@ -6,7 +6,7 @@
 #include "engine/base/Vec3.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -18,7 +18,7 @@ namespace tt {
 /// (0, 0) to (1, 1); in both the z is the distance in front of the camera.
 class Camera : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Camera>& t);
   float orthographicSize = 5;
   float depth = 0;                   ///< cameras draw in increasing depth

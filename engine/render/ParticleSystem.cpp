@@ -7,7 +7,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -143,5 +143,7 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
       .Method("Play", &P::Play).Method("Stop", &P::Stop).Method("Pause", &P::Pause)
       .Method("Clear", &P::Clear);
 }
+
+TT_REGISTER_COMPONENT(ParticleSystem);
 
 }  // namespace tt

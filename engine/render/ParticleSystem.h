@@ -11,7 +11,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -20,7 +20,7 @@ namespace tt {
 /// `duration`: it starts with `burstCount` particles and adds `rateOverTime` per second.
 class ParticleSystem : public Component, public Drawable {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<ParticleSystem>& t);
   bool playOnAwake = true;  ///< plays whenever the component is enabled
   bool loop = true;

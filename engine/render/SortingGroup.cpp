@@ -1,6 +1,6 @@
 #include "engine/render/SortingGroup.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -8,5 +8,7 @@ void SortingGroup::Bind(TypeBuilder<SortingGroup>& t) {
   t.Field("sortingLayer", &SortingGroup::sortingLayer)
       .Field("sortingOrder", &SortingGroup::sortingOrder);
 }
+
+TT_REGISTER_COMPONENT(SortingGroup);
 
 }  // namespace tt

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -11,7 +11,7 @@ namespace tt {
 /// clip renderers of that group.
 class SortingGroup : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<SortingGroup>& t);
   std::string sortingLayer = "Default";
   int sortingOrder = 0;

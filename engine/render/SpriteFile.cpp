@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {
@@ -162,5 +163,33 @@ std::shared_ptr<Sprite> LoadSpriteFile(const std::string& path, Vec2 pivot, floa
   sprite->name = std::filesystem::path(path).stem().string();
   return sprite;
 }
+
+namespace {
+
+// Sprites are SVG or PNG files under art/; a "<file>.meta" may set the pivot and the
+// pixels per unit.
+void AddSpriteKind(AssetDatabase& db) {
+  db.RegisterKind<Sprite>("sprite", {"art/"}, {".svg", ".png"});
+  db.SetLoader<Sprite>([](const AssetFile& f) -> std::shared_ptr<Sprite> {
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    if (f.meta.is_object()) {
+      auto p = f.meta.find("pivot");
+      if (p != f.meta.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() &&
+          (*p)[1].is_number())
+        pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+      auto ppu = f.meta.find("pixelsPerUnit");
+      if (ppu != f.meta.end() && ppu->is_number() && ppu->get<float>() > 0)
+        pixelsPerUnit = ppu->get<float>();
+    }
+    auto sprite = LoadSpriteFile(f.path.string(), pivot, pixelsPerUnit);
+    if (sprite) sprite->name = f.name;
+    return sprite;
+  });
+}
+
+}  // namespace
+
+TT_REGISTER_ASSET_KIND(sprite, AddSpriteKind);
 
 }  // namespace tt

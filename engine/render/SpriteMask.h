@@ -3,7 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -12,7 +12,7 @@ namespace tt {
 /// drawn (docs/rendering.md).
 class SpriteMask : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<SpriteMask>& t);
   std::shared_ptr<Sprite> sprite;
 };

@@ -1,9 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/anim/Slot.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpritePlacement.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -40,5 +41,20 @@ void SpriteRenderer::Bind(TypeBuilder<SpriteRenderer>& t) {
       .Field("flipY", &S::flipY).Field("sortingLayer", &S::sortingLayer)
       .Field("sortingOrder", &S::sortingOrder).Field("maskInteraction", &S::maskInteraction);
 }
+
+TT_REGISTER_COMPONENT(SpriteRenderer);
+
+namespace {
+
+void PresentSlot(Node& node, const std::shared_ptr<Sprite>& display, Color color) {
+  auto* renderer = node.GetComponent<SpriteRenderer>();
+  if (!renderer) renderer = node.AddComponent<SpriteRenderer>();
+  renderer->sprite = display;
+  renderer->color = color;
+}
+
+[[maybe_unused]] const bool g_slotsPresented = Slot::SetPresenter(PresentSlot);
+
+}  // namespace
 
 }  // namespace tt

@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LocalBounds.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -20,7 +20,7 @@ class SpriteRenderer : public Component,
                        public LocalBoundsSource,
                        public ColorHolder {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<SpriteRenderer>& t);
   std::shared_ptr<Sprite> sprite;
   Color color;

@@ -25,4 +25,8 @@ std::vector<std::string> SdlPlatform::PreferredLocales() {
   return out;
 }
 
+bool SdlPlatform::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool SdlPlatform::OpenInStoreApp(const std::string&, const std::string&) { return false; }
+
 }  // namespace tt

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -73,5 +73,7 @@ void TweenAnimation::Bind(TypeBuilder<TweenAnimation>& t) {
       .Method("Play", &A::Play).Method("Pause", &A::Pause).Method("Restart", &A::Restart)
       .Method("Kill", &A::Kill);
 }
+
+TT_REGISTER_COMPONENT(TweenAnimation);
 
 }  // namespace tt

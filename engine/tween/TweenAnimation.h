@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -33,7 +33,7 @@ void BindEnum(EnumBuilder<TweenAnimationType>& e);
 /// Restart replays a finished animation only when `autoKill` is off.
 class TweenAnimation : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<TweenAnimation>& t);
   TweenAnimationType animationType = TweenAnimationType::Move;
   Vec3 endValue;

@@ -1,7 +1,7 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/tween/Ease.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

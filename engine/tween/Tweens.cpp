@@ -7,7 +7,7 @@
 #include "engine/base/Mathf.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt::Tweens {
 namespace {

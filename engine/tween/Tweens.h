@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/base/ColorHolder.h"
 #include "engine/tween/Tween.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiService.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -67,5 +67,7 @@ void Canvas::Bind(TypeBuilder<Canvas>& t) {
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("sortingLayer", &Canvas::sortingLayer).Field("sortingOrder", &Canvas::sortingOrder);
 }
+
+TT_REGISTER_COMPONENT(Canvas);
 
 }  // namespace tt

@@ -4,7 +4,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -21,7 +21,7 @@ class Node;
 /// that camera among the sprites.
 class Canvas : public Component {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Canvas>& t);
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 

@@ -2,7 +2,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -12,7 +12,7 @@ class Canvas;
 /// Draws in scene order within its canvas, with the canvas's sorting layer and order.
 class Graphic : public Component, public Drawable {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Graphic>& t);
   Color color;
   bool raycastTarget = true;

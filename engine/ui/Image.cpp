@@ -4,7 +4,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 namespace {
@@ -53,5 +53,7 @@ void Image::Bind(TypeBuilder<Image>& t) {
   t.Inherit<Graphic>().Field("sprite", &Image::sprite).Field("type", &Image::type)
       .Field("fillAmount", &Image::fillAmount).Method("SetNativeSize", &Image::SetNativeSize);
 }
+
+TT_REGISTER_COMPONENT(Image);
 
 }  // namespace tt

@@ -3,7 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -11,7 +11,7 @@ namespace tt {
 /// Filled images show the left `fillAmount` share of the picture.
 class Image : public Graphic {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Image>& t);
   enum class Type { Simple, Filled };
 

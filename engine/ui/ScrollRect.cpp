@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -93,5 +93,7 @@ void ScrollRect::Bind(TypeBuilder<ScrollRect>& t) {
       .Field("decelerationRate", &ScrollRect::decelerationRate)
       .Field("onValueChanged", &ScrollRect::onValueChanged);
 }
+
+TT_REGISTER_COMPONENT(ScrollRect);
 
 }  // namespace tt

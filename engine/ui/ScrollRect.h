@@ -2,7 +2,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -17,7 +17,7 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<ScrollRect>& t);
   Ref<Node> content;
   Ref<Node> viewport;

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -58,5 +58,7 @@ void Slider::Bind(TypeBuilder<Slider>& t) {
       .Field("onValueChanged", &Slider::onValueChanged)
       .Property("value", &Slider::value, &Slider::SetValue).Method("SetValue", &Slider::SetValue);
 }
+
+TT_REGISTER_COMPONENT(Slider);
 
 }  // namespace tt

@@ -2,7 +2,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -12,7 +12,7 @@ class Node;
 /// value's share of the slider; pressing or dragging sets the value under the pointer.
 class Slider : public Component, public IPointerDownHandler, public IDragHandler {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Slider>& t);
   float minValue = 0;
   float maxValue = 1;

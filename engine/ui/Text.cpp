@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/UiService.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 
@@ -56,5 +56,7 @@ void Text::Bind(TypeBuilder<Text>& t) {
   t.Inherit<Graphic>().Field("text", &Text::text).Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment);
 }
+
+TT_REGISTER_COMPONENT(Text);
 
 }  // namespace tt

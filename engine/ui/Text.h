@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 
 namespace tt {
 
@@ -21,7 +21,7 @@ void BindEnum(EnumBuilder<TextAnchor>& e);
 /// drawn (the missing font was logged when the rasterizer was made).
 class Text : public Graphic {
  public:
-  /// Content fields and bindable methods (engine/content/Reflection.h).
+  /// Content fields and bindable methods (engine/reflection/Reflection.h).
   static void Bind(TypeBuilder<Text>& t);
   std::string text;
   int fontSize = 14;

@@ -5,7 +5,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"

@@ -2,8 +2,8 @@
 
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "characters/NodeTemplateCodec.h"
-#include "engine/content/Reflection.h"
+#include "engine/content/NodeTemplateCodec.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/farmland/Container_Soil.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "characters/NodeTemplate.h"
-#include "engine/content/BindFwd.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -2,7 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "locations/farmland/Beds.h"

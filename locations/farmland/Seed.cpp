@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Armature.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Node.h"
 
 namespace tt {

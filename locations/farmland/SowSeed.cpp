@@ -2,7 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "locations/farmland/Beds.h"

@@ -1,7 +1,7 @@
 #include "locations/farmland/StartPointTree.h"
 
-#include "characters/NodeTemplateCodec.h"
-#include "engine/content/Reflection.h"
+#include "engine/content/NodeTemplateCodec.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 
 namespace tt {

@@ -1,6 +1,6 @@
 #include "locations/florist/FloristOtherEvents.h"
 
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "services/MyAnalytics.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "characters/NodeTemplateCodec.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

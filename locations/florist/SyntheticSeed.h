@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "characters/NodeTemplate.h"
+#include "engine/content/NodeTemplate.h"
 #include "engine/base/Vec3.h"
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tween.h"

@@ -5,7 +5,7 @@
 #include "characters/ClothData.h"
 #include "characters/WardrobeAssets.h"
 #include "engine/base/Log.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 
 namespace tt {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/ObjController.h"
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/core/CoreFixture.h"

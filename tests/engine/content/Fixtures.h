@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Prefab.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/content/TextAsset.h"
 #include "engine/scene/World.h"
 

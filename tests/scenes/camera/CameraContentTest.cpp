@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "engine/content/ContentJson.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

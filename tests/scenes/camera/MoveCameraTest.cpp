@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/AssetDatabase.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/scenes/camera/CameraFixture.h"
 

@@ -73,7 +73,7 @@ TEST_F(AnalyticsTest, TimedEventsCarryTheirDurationAndTheKeyIsNeverWritten) {
 }
 
 TEST_F(AnalyticsTest, MalformedKeyLeavesTheFirstServiceStoppedWithoutNamingTheKey) {
-  for (std::string bad : {"", "abcdefghij0123456789", "ABCDEFGHIJ012345678",
+  for (std::string bad : {"abcdefghij0123456789", "ABCDEFGHIJ012345678",
                           "ABCDEFGHIJ0123456789X", "ABCDEFGHIJ01234567-9"}) {
     SCOPED_TRACE(bad);
     KeyedAnalyticsService first(dir, [] { return 0.0; });
@@ -82,10 +82,18 @@ TEST_F(AnalyticsTest, MalformedKeyLeavesTheFirstServiceStoppedWithoutNamingTheKe
     first.LogEvent("去评价");
     EXPECT_FALSE(fs::exists(first.path()));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    if (!bad.empty()) {
-      for (auto& l : log.lines()) EXPECT_EQ(l.text.find(bad), std::string::npos);
-    }
+    for (auto& l : log.lines()) EXPECT_EQ(l.text.find(bad), std::string::npos);
   }
+}
+
+TEST_F(AnalyticsTest, AnEmptyKeyLeavesTheFirstServiceOffWithOneWarningAndNoError) {
+  KeyedAnalyticsService first(dir, [] { return 0.0; });
+  LogCapture log;
+  EXPECT_FALSE(first.Start(""));
+  first.LogEvent("去评价");
+  EXPECT_FALSE(fs::exists(first.path()));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(AnalyticsTest, SecondServiceTakesEventsOnlyAfterItsCheckSucceeds) {

@@ -107,7 +107,9 @@ class Sheet:
         self.root = root
         self.written = []
 
-    def save(self, rel, width, height, items):
+    def save(self, rel, width, height, items, pivot=None):
+        """`pivot` (x from the left, y from the bottom, 0..1) writes the picture's .meta;
+        without one the sprite pivots on its centre."""
         width, height = int(round(width)), int(round(height))
         text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
                 'viewBox="0 0 %d %d">\n%s\n</svg>\n' % (width, height, width, height,
@@ -117,3 +119,6 @@ class Sheet:
         with open(full, "w") as f:
             f.write(text)
         self.written.append(rel)
+        if pivot is not None:
+            with open(full + ".meta", "w") as f:
+                f.write('{"pivot": [%g, %g], "pixelsPerUnit": 100}\n' % tuple(pivot))

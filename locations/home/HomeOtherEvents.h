@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/reflection/BindFwd.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace tt {
+
+class AnimationState;
+class Armature;
+class AudioSource;
+class BoxCollider;
+class SpriteRenderer;
+
+/// The home's small toys, each operation bound to a tap or a drag in the content: the
+/// wall clock, the aerial, the pictures, the door leaves, the tap and the bowl, the
+/// hobby horse, the pizza and the box sounds.
+class HomeOtherEvents : public Component {
+ public:
+  static void Bind(TypeBuilder<HomeOtherEvents>& t);
+  static constexpr float kClockPeriod = 60;
+
+  Ref<Node> Antenna;
+  int spritesCount = 0;
+  int DoorClickCount = 0;
+  int UACS_index = 0;
+  Ref<Node> shi, fen;
+  Ref<Node> LeftDoor, RightDoor;
+  std::vector<Ref<Armature>> UACS_dt;
+  std::shared_ptr<AnimationState> UACS_State1;
+  Ref<Node> Water, Water_pool;
+  Ref<Node> WaterPoint;
+  Ref<Node> Bowl;
+  int ClickCount_Water = 0;
+  Ref<SpriteRenderer> WaterOfBowl;
+  Ref<BoxCollider> box;
+  Ref<Node> Hobbyhorse;
+  Tween tweener_mm1;
+  Ref<AudioSource> OpenBx, CloseBx;
+  Ref<AudioSource> source;
+  int bx1 = 0, bx2 = 0;
+
+  void Bx1();
+  void Bx2();
+  void PlayAudioBtn();
+  void PlayAudio(Node* audio);
+  void FaucetClick();
+  void SavingWater();
+  void Switcher();
+  void OpenTheDoor();
+  void PlayDragon();
+  void Pizza(Node* pizza);
+  void HobbyhorseRotation();
+  void Hobbyhorse_Rotation();
+  void StopHobbyhorseRotation();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  Routine WallClock();
+  void ShowTime();
+  void NextPicture();
+  void PlayOpenOrClose(int clicks);
+  Tween waterTween_, poolTween_;
+};
+
+}  // namespace tt

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/content/BindFwd.h"
+#include "engine/scene/Component.h"
+
+namespace tt {
+
+class OrderContrl;
+class PourTheMilk;
+
+/// The milk bucket: offers itself to the pouring station on every move of the finger
+/// and stands upright again when let go.
+class Milk : public Component {
+ public:
+  static void Bind(TypeBuilder<Milk>& t);
+  Ref<OrderContrl> Myself;
+  Ref<PourTheMilk> pourmilk;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace tt

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Armature.h"
+#include "engine/render/SpriteRenderer.h"
+#include "locations/windmill/Processmachine.h"
+#include "tests/scenes/TownScene.h"
+
+// A child's gestures in the real town: the windmill entered from the street's door, foods
+// carried into the hopper by the mouse and the machine tapped.
+
+namespace tt::test {
+namespace {
+
+struct Windmill : TownScene {
+  Processmachine* machine = nullptr;
+  Windmill() {
+    Tap({7.5f, -1.6f, 0});  // the street's windmill door
+    Seconds(6);             // the loading panel hides after 5 s
+    Node* hopper = Find("Windmill/mill/hopper");
+    machine = hopper ? hopper->GetComponent<Processmachine>() : nullptr;
+  }
+  /// Takes what shows at `from` and lets it go with its centre at `to` (a held thing
+  /// sits one unit above the finger).
+  void Carry(Vec3 from, Vec3 to) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(from));
+    Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+      Vec3 p = from + (to - Vec3{0, 1, 0} - from) * (i / 10.0f);
+      input.MoveMouse(ScreenPoint(p));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
+    Frames(1);
+  }
+  std::string SpriteOf(Node* n) {
+    auto* r = n->GetComponent<SpriteRenderer>();
+    return r && r->sprite ? r->sprite->name : "";
+  }
+  int Display() { return machine->_Armature->GetSlot("wupin")->displayIndex(); }
+};
+
+TEST(WindmillPlay, EveryFoodTheMachineKnowsComesOutProcessed) {
+  Windmill t;
+  ASSERT_TRUE(t.Find("Windmill")->activeSelf());
+  ASSERT_NE(t.machine, nullptr);
+  const Vec3 hopper = t.machine->node()->position() + Vec3{0, 0.8f, 0};
+  const Vec3 tap{-4.4f, -1.5f, 0};
+  for (int i = 0; i <= 10; ++i) {
+    SCOPED_TRACE(i);
+    Node* food = t.Find("Windmill/foods/food" + std::to_string(i));
+    ASSERT_NE(food, nullptr);
+    t.Carry(food->position(), hopper);
+    t.Seconds(1.5f);
+    ASSERT_EQ(food->parent(), t.machine->node()) << "settled in the hopper";
+    t.Tap(tap);
+    EXPECT_EQ(t.Display(), i) << "the screen shows the item";
+    EXPECT_EQ(t.machine->_Armature->animation.lastAnimationName(), "dj");
+    t.Seconds(4.5f);
+    EXPECT_EQ(t.SpriteOf(food), "windmill/made/food" + std::to_string(i));
+    EXPECT_NEAR(food->position().x, -1, 0.01f);
+    EXPECT_NE(food->parent(), t.machine->node());
+    EXPECT_EQ(t.Display(), Processmachine::kIdleDisplay);
+  }
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(WindmillPlay, ATapOnTheEmptyMachineDoesNothingAndAStrangerComesBackAsItWas) {
+  Windmill t;
+  ASSERT_NE(t.machine, nullptr);
+  t.Tap({-4.4f, -1.5f, 0});
+  t.Frames(2);
+  EXPECT_FALSE(t.machine->IsMade);
+  // The street's apple is no food the machine knows, whatever its name.
+  Node* apple = t.Find("Windmill/things/apple");
+  ASSERT_NE(apple, nullptr);
+  const std::string look = t.SpriteOf(apple);
+  t.Carry(apple->position(), t.machine->node()->position() + Vec3{0, 0.8f, 0});
+  t.Seconds(1.5f);
+  ASSERT_EQ(apple->parent(), t.machine->node());
+  t.Tap({-4.4f, -1.5f, 0});
+  EXPECT_EQ(t.machine->_Armature->animation.lastAnimationName(), "dj_niunai");
+  EXPECT_EQ(t.Display(), Processmachine::kIdleDisplay);
+  t.Seconds(4.5f);
+  EXPECT_EQ(t.SpriteOf(apple), look);
+  EXPECT_NEAR(apple->position().x, -3, 0.01f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace tt::test

@@ -1,0 +1,73 @@
+#pragma once
+#include <limits>
+#include <string>
+
+#include "core/ColliderController.h"
+#include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "environment/BGContrl.h"
+#include "scenes/SceneContrl.h"
+#include "tests/support/Recorder.h"
+
+namespace tt::test {
+
+/// The real town: "Main" from the project's content (tests run from the source folder)
+/// on the reference screen, with the run-long statics as a fresh program has them.
+struct TownScene {
+  LogCapture log;
+  AssetDatabase assets{"content"};
+  Device device{nullptr, nullptr};
+  World w;
+  SceneContrl* sc = nullptr;
+  Node* camera = nullptr;
+
+  TownScene() {
+    Log::SetConsole(false);
+    ColliderController::AreaList.clear();
+    ColliderController::cliffArea.clear();
+    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
+    ModelDrag::haveClick = false;
+    BGContrl::SM_Count = 0;
+    assets.MakeCurrent();
+    device.MakeCurrent();
+    w.MakeCurrent();
+    w.Get<tt::Screen>().SetSize(1920, 1080);
+    w.Get<SceneManager>().SetAssets(&assets);
+    w.Get<SceneManager>().LoadSceneNow("Main");
+    Frames(1);
+    sc = SceneContrl::Find();
+    camera = sc ? sc->MainCamera.get() : nullptr;
+  }
+  ~TownScene() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
+
+  void Frames(int n) { StepFrames(w, n); }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  /// A node by its path from a root, in hidden places too.
+  Node* Find(const std::string& path) const {
+    std::string first = path.substr(0, path.find('/'));
+    auto it = sc ? sc->SceneDic.find(first) : decltype(sc->SceneDic.end()){};
+    if (!sc || it == sc->SceneDic.end() || !it->second) return w.Find(path);
+    return first.size() == path.size() ? it->second.get()
+                                       : it->second->Find(path.substr(first.size() + 1));
+  }
+  Vec2 ScreenPoint(Vec3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
+  /// A tap on whatever shows at the world point.
+  void Tap(Vec3 at) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(at));
+    Frames(1);
+    input.ReleaseMouse(ScreenPoint(at));
+    Frames(1);
+  }
+  int Errors() const { return log.Count(LogLevel::Error); }
+};
+
+}  // namespace tt::test

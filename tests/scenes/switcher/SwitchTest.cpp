@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenes/CamTarget.h"
+#include "scenes/MoveCamera.h"
+#include "tests/scenes/TownScene.h"
+
+namespace tt {
+namespace {
+
+struct Record {
+  const char* name;
+  float left, right, tolerance;
+};
+// The six records as the town's table gives them.
+const Record kRecords[] = {{"Windmill", -25, 23, 1},       {"Florist", -37, 28, 1},
+                           {"Farmland", -34, 33.5f, 0.5f}, {"Mews", -28, 22, 1},
+                           {"Home", -37, 35, 1},           {"Barton", -30, 30, 1}};
+
+struct SwitchTown : test::TownScene {
+  int loads = 0;
+  SwitchTown() {
+    sc->LoadedScene.AddListener([this] { ++loads; });
+  }
+  Node* Root(const std::string& n) const { return Find(n); }
+};
+
+TEST(SceneSwitch, TheTownStartsOnTheStreetByDayWithOneRootActive) {
+  SwitchTown t;
+  ASSERT_TRUE(t.sc && t.camera);
+  EXPECT_EQ(t.Errors(), 0);
+  EXPECT_TRUE(t.Root("Run")->activeSelf());
+  for (const Record& r : kRecords) EXPECT_FALSE(t.Root(r.name)->activeSelf()) << r.name;
+  EXPECT_EQ(t.camera->parent(), t.Root("Run"));
+  EXPECT_TRUE(t.sc->target->enabled());
+  EXPECT_FALSE(t.sc->moveCamera->enabled());
+  EXPECT_TRUE(t.sc->BG_Run->activeSelf());
+  EXPECT_FALSE(t.sc->CanvasGb->activeSelf());
+  EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 1);
+  EXPECT_EQ(t.sc->SceneDataDic.size(), 6u);
+}
+
+TEST(SceneSwitch, EveryPlaceIsEnteredWithItsRecordAndLeftForTheStreet) {
+  SwitchTown t;
+  for (const Record& r : kRecords) {
+    SCOPED_TRACE(r.name);
+    t.sc->ToScene(r.name);
+    // At once: camera, limits and roots.
+    EXPECT_EQ(t.camera->parent(), t.Root(r.name));
+    EXPECT_EQ(t.camera->position(), (Vec3{0, 0, -10}));
+    EXPECT_TRUE(t.Root(r.name)->activeSelf());
+    EXPECT_FALSE(t.Root("Run")->activeSelf());
+    EXPECT_TRUE(t.sc->moveCamera->enabled());
+    EXPECT_FALSE(t.sc->target->enabled());
+    EXPECT_FLOAT_EQ(t.sc->moveCamera->Left, r.left);
+    EXPECT_FLOAT_EQ(t.sc->moveCamera->Right, r.right);
+    EXPECT_FLOAT_EQ(t.sc->moveCamera->ToleranceValue, r.tolerance);
+    EXPECT_TRUE(t.sc->CanvasGb->activeSelf());
+    EXPECT_FALSE(t.sc->BG_Run->activeSelf());
+    EXPECT_TRUE(t.sc->LoadingPanel->activeSelf());
+    // The panel stays 5 s, then the load is reported once.
+    t.Seconds(4.9f);
+    EXPECT_EQ(t.loads, 0);
+    EXPECT_TRUE(t.sc->LoadingPanel->activeSelf());
+    t.Seconds(0.2f);
+    EXPECT_EQ(t.loads, 1);
+    EXPECT_FALSE(t.sc->LoadingPanel->activeSelf());
+    t.Seconds(1);
+    EXPECT_EQ(t.loads, 1);
+
+    t.sc->BackScene(r.name);
+    EXPECT_EQ(t.camera->parent(), t.Root("Run"));
+    EXPECT_FALSE(t.sc->moveCamera->enabled());
+    EXPECT_TRUE(t.sc->BG_Run->activeSelf());
+    // For 0.2 s the place is still the one shown.
+    t.Seconds(0.1f);
+    EXPECT_TRUE(t.Root(r.name)->activeSelf());
+    t.Seconds(0.15f);
+    EXPECT_FALSE(t.Root(r.name)->activeSelf());
+    EXPECT_TRUE(t.Root("Run")->activeSelf());
+    EXPECT_FALSE(t.sc->CanvasGb->activeSelf());
+    EXPECT_TRUE(t.sc->target->enabled());
+    t.Seconds(5);
+    EXPECT_EQ(t.loads, 2);
+    t.loads = 0;
+  }
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(SceneSwitch, APlaceKeepsItsLuminanceAndTheStreetItsOwn) {
+  SwitchTown t;
+  auto* bg = t.camera->GetComponent<BGContrl>();
+  t.sc->ToScene("Home");
+  t.Seconds(6);
+  bg->LightSwitch_2(t.Find("Home/lamp/glow"));  // the lamp goes off
+  EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 0.75f);
+  t.sc->BackScene("Home");
+  EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 1);
+  t.Seconds(6);
+  t.sc->ToScene("Home");
+  EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 0.75f);
+  t.sc->BackScene("Home");
+  t.sc->ToScene("Farmland");
+  EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 1);
+}
+
+TEST(SceneSwitch, ANameWithoutARootOrARecordIsRefusedBeforeAnythingMoves) {
+  struct Case {
+    bool enter;
+    const char* name;
+  };
+  for (Case c :
+       {Case{true, "Nowhere"}, Case{true, "Run"}, Case{false, "Nowhere"}, Case{false, "Run"}}) {
+    SCOPED_TRACE(c.name);
+    SwitchTown t;
+    if (!c.enter) t.sc->ToScene("Home");
+    Node* parentBefore = t.camera->parent();
+    Vec3 at = t.camera->position();
+    int errors = t.Errors();
+    if (c.enter)
+      t.sc->ToScene(c.name);
+    else
+      t.sc->BackScene(c.name);
+    EXPECT_EQ(t.Errors(), errors + 1);
+    EXPECT_EQ(t.camera->parent(), parentBefore);
+    EXPECT_EQ(t.camera->position(), at);
+    EXPECT_EQ(t.sc->count, 0);
+  }
+}
+
+TEST(SceneSwitch, AContentRootThatIsMissingIsReportedAndOnlyItsSwitchRefused) {
+  SwitchTown t;
+  // As if the content lost the windmill's root.
+  t.sc->SceneDic["Windmill"] = Ref<Node>();
+  t.sc->ToScene("Windmill");
+  EXPECT_TRUE(t.log.Contains("Windmill", LogLevel::Error));
+  EXPECT_EQ(t.camera->parent(), t.Root("Run"));
+  t.sc->ToScene("Barton");
+  EXPECT_EQ(t.camera->parent(), t.Root("Barton"));
+}
+
+}  // namespace
+}  // namespace tt

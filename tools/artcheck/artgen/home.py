@@ -1,0 +1,209 @@
+"""The home's toys: wall clock, television and aerial, pictures, sliding doors, tap and
+bowl, hobby horse, pizza, oven, bee clock and bees, chair, tissues and wet patches, the
+hidden room's switch, door and wall, and the germ game. Everything under
+content/art/home/toys/ and content/art/home/germs/."""
+import json
+import math
+import os
+
+from kit import (circle, ellipse, rect, poly, path, stroke_path, group, shade, star_points,
+                 vertical_gradient)
+
+
+def _save(sheet, rel, w, h, items, pivot=None):
+    sheet.save(rel + ".svg", w, h, items)
+    if pivot:
+        with open(os.path.join(sheet.root, rel + ".svg.meta"), "w") as f:
+            json.dump({"pivot": [round(pivot[0], 4), round(pivot[1], 4)], "pixelsPerUnit": 100}, f)
+            f.write("\n")
+
+
+BOTTOM = (0.5, 0.0)
+WOOD = "#c98b52"
+RED = "#e4553f"
+BLUE = "#4a9de0"
+YELLOW = "#f5c33b"
+GREEN = "#5dbb63"
+
+
+def clock(sheet):
+    t = "home/toys/"
+    face = [circle(70, 70, 64, "#f6b04a"), circle(70, 70, 52, "#fff8e8")]
+    for i in range(12):
+        a = math.radians(i * 30)
+        face.append(circle(70 + 44 * math.sin(a), 70 - 44 * math.cos(a), 4 if i % 3 else 6, "#7a5030", line=0))
+    face.append(circle(70, 70, 7, "#7a5030", line=0))
+    _save(sheet, t + "clock_face", 140, 140, face)
+    # Hands turn about their pivot, the clock's middle.
+    _save(sheet, t + "clock_hour", 16, 44, [rect(3, 3, 10, 38, "#5a3a22", r=5)], (0.5, 0.14))
+    _save(sheet, t + "clock_minute", 12, 60, [rect(2, 2, 8, 56, "#8a3a22", r=4)], (0.5, 0.1))
+
+
+def television(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "tv", 220, 170, [
+        rect(20, 150, 20, 18, "#6b4a32", line=0), rect(180, 150, 20, 18, "#6b4a32", line=0),
+        rect(4, 4, 212, 148, "#b0763f", r=18),
+        rect(22, 20, 140, 112, "#5f7f95", r=14),
+        stroke_path("M40 44 Q62 30 86 40", "#9fc2d6", 6),
+        circle(186, 52, 11, "#f5c33b"), circle(186, 92, 11, "#e4553f")], BOTTOM)
+    _save(sheet, t + "aerial", 90, 100, [
+        stroke_path("M45 92 L12 10", "#6d6d6d", 6), stroke_path("M45 92 L78 10", "#6d6d6d", 6),
+        circle(12, 10, 7, RED), circle(78, 10, 7, RED),
+        ellipse(45, 90, 22, 9, "#8a8a8a")], (0.5, 0.05))
+
+
+def pictures(sheet):
+    t = "home/toys/"
+    frame = lambda inner: [rect(4, 4, 152, 122, "#d99a4e", r=8), rect(18, 18, 124, 94, "#fff4dc", line=0)] + inner
+    _save(sheet, t + "picture_sun", 160, 130, frame([
+        rect(18, 80, 124, 32, "#9ed87a", line=0), circle(80, 62, 24, YELLOW)]))
+    _save(sheet, t + "picture_flower", 160, 130, frame([
+        stroke_path("M80 110 L80 70", GREEN, 6)] + [circle(80 + dx, 58 + dy, 12, "#f58fae")
+                                                   for dx, dy in ((-14, 0), (14, 0), (0, -14), (0, 14))]
+        + [circle(80, 58, 10, YELLOW)]))
+    _save(sheet, t + "picture_fish", 160, 130, frame([
+        rect(18, 18, 124, 94, "#bfe6fa", line=0),
+        ellipse(76, 66, 32, 18, "#ff9a4a"), poly([(106, 66), (128, 50), (128, 82)], "#ff9a4a"),
+        circle(62, 62, 4, "#333344", line=0)]))
+
+
+def doors(sheet):
+    leaf = [rect(4, 4, 387, 552, "#e6c08a", r=10), rect(40, 40, 315, 220, "#f0d4a6", r=8),
+            rect(40, 300, 315, 220, "#f0d4a6", r=8), circle(360, 290, 12, "#b07a3a")]
+    _save(sheet, "home/toys/door_leaf", 395, 560, leaf)
+
+
+def sink(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "tap", 130, 90, [
+        rect(4, 20, 100, 24, "#b8c4cc", r=10), rect(84, 30, 26, 56, "#b8c4cc", r=8),
+        rect(36, 4, 30, 18, RED, r=6)], (0.5, 0.5))
+    # The running water grows down from the spout, the pool up from the basin floor.
+    _save(sheet, t + "water", 30, 200, [rect(3, 0, 24, 200, "#7fc8f2", r=10, line=2)], (0.5, 1.0))
+    _save(sheet, t + "pool", 240, 50, [ellipse(120, 26, 114, 20, "#7fc8f2", line=2)], BOTTOM)
+    _save(sheet, t + "basin", 300, 130, [
+        path("M6 6 L294 6 Q290 124 150 124 Q10 124 6 6 Z", "#e8f1f6"),
+        rect(0, 0, 300, 16, "#cfdde6", r=8)], (0.5, 1.0))
+    _save(sheet, t + "bowl", 130, 64, [path("M4 6 L126 6 Q120 60 65 60 Q10 60 4 6 Z", "#f08a5d")])
+    _save(sheet, t + "bowl_water", 110, 22, [ellipse(55, 11, 52, 9, "#6fbef0", line=2)])
+    _save(sheet, t + "wet_patch", 140, 44, [ellipse(70, 22, 66, 18, "#9fd7f5", line=2),
+                                            ellipse(40, 18, 14, 6, "#d8f0fb", line=0)])
+    _save(sheet, t + "tissue_box", 130, 70, [rect(4, 10, 122, 56, "#7cc5a8", r=8),
+                                             ellipse(65, 14, 34, 8, "#5aa588", line=0)], BOTTOM)
+    _save(sheet, t + "tissue", 70, 70, [path("M8 20 Q20 4 35 16 Q50 4 62 20 L58 64 L12 64 Z", "#ffffff",
+                                             stroke="#b9c4cc")])
+
+
+def horse(sheet):
+    _save(sheet, "home/toys/hobbyhorse", 200, 190, [
+        stroke_path("M10 168 Q100 196 190 168", "#a0603a", 12),
+        rect(50, 90, 100, 50, "#f2a65a", r=24),
+        stroke_path("M70 140 L60 168 M130 140 L140 168", "#a0603a", 10),
+        path("M130 100 L150 30 Q172 20 186 44 L172 60 L156 60 L148 104 Z", "#f2a65a"),
+        stroke_path("M150 32 Q140 50 140 90", "#8a4a2a", 10), circle(166, 40, 4, "#333344", line=0),
+        stroke_path("M52 100 Q30 100 26 124", "#8a4a2a", 8)], BOTTOM)
+
+
+def pizza(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "pizza_dough", 100, 60, [ellipse(50, 32, 44, 24, "#f6e2b4")])
+    _save(sheet, t + "pizza_base", 150, 44, [ellipse(75, 22, 70, 18, "#f0d08e")])
+    _save(sheet, t + "pizza_raw", 130, 34, [ellipse(65, 17, 58, 13, "#f07a5a", line=2)] +
+          [circle(x, y, 5, "#fff3d8", line=0) for x, y in ((40, 14), (64, 20), (88, 13), (100, 20))])
+    _save(sheet, t + "pizza_baked", 130, 34, [ellipse(65, 17, 58, 13, "#d9542f", line=2)] +
+          [circle(x, y, 6, YELLOW, line=0) for x, y in ((38, 15), (62, 21), (86, 12), (102, 19))] +
+          [circle(x, y, 4, "#8a2a1a", line=0) for x, y in ((52, 12), (76, 17))])
+    _save(sheet, t + "table", 340, 150, [rect(4, 4, 332, 26, WOOD, r=8),
+                                        rect(24, 28, 20, 118, shade(WOOD, 0.85)),
+                                        rect(296, 28, 20, 118, shade(WOOD, 0.85))], BOTTOM)
+
+
+def oven(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "oven", 280, 250, [rect(4, 4, 272, 242, "#e8e2da", r=18),
+                                       rect(20, 50, 240, 180, "#4a3a36", r=12),
+                                       circle(60, 26, 10, RED), circle(100, 26, 10, RED)], BOTTOM)
+    _save(sheet, t + "oven_door_closed", 250, 190, [rect(4, 4, 242, 182, "#d6cfc6", r=12),
+                                                    rect(34, 30, 182, 110, "#8ab4c8", r=10),
+                                                    rect(70, 150, 110, 18, "#9a9088", r=8)], BOTTOM)
+    _save(sheet, t + "oven_door_open", 250, 60, [rect(4, 4, 242, 52, "#d6cfc6", r=10),
+                                                rect(70, 18, 110, 16, "#9a9088", r=8)], (0.5, 1.0))
+    _save(sheet, t + "oven_fire", 200, 50, [path("M%d 48 Q%d 4 %d 48 Z" % (x - 14, x, x + 14), "#ff8a2a")
+                                           for x in range(30, 190, 34)], BOTTOM)
+    _save(sheet, t + "oven_bar_back", 200, 24, [rect(2, 2, 196, 20, "#5a4a44", r=10, line=2)], (0.0, 0.5))
+    # Grows from its left end as the baking goes on.
+    _save(sheet, t + "oven_bar", 190, 14, [rect(0, 0, 190, 14, "#f59a3a", r=7, line=0)], (0.0, 0.5))
+    _save(sheet, t + "steam", 80, 90, [stroke_path("M%d 86 Q%d 60 %d 44 Q%d 26 %d 6" % (
+        x, x - 14, x, x + 14, x), "#f4f6f8", 8) for x in (22, 56)], BOTTOM)
+
+
+def bees(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "beeclock", 150, 170, [
+        poly([(75, 4), (146, 52), (146, 166), (4, 166), (4, 52)], "#f5c33b"),
+        circle(75, 100, 44, "#fff8e8"), stroke_path("M75 100 L75 70 M75 100 L96 110", "#5a3a22", 6),
+        circle(75, 36, 12, "#5a3a22", line=0)])
+    for name, stripe, wing in (("bee_a", "#3a2a22", "#e8f6ff"), ("bee_b", "#7a3aa0", "#ffe8f6")):
+        _save(sheet, t + name, 70, 60, [
+            ellipse(24, 16, 14, 12, wing, stroke="#9ab4c8"), ellipse(42, 14, 14, 12, wing, stroke="#9ab4c8"),
+            ellipse(34, 38, 26, 18, YELLOW),
+            stroke_path("M28 22 L28 54 M40 22 L40 54", stripe, 6), circle(56, 34, 3, "#222222", line=0)])
+
+
+def chair(sheet):
+    _save(sheet, "home/toys/chair", 130, 190, [
+        rect(14, 4, 24, 180, shade(WOOD, 0.85), r=6), rect(14, 10, 100, 70, WOOD, r=12),
+        rect(10, 96, 112, 22, WOOD, r=8), rect(96, 112, 18, 74, shade(WOOD, 0.85), r=6)], BOTTOM)
+
+
+def hidden_room(sheet):
+    t = "home/toys/"
+    _save(sheet, t + "switch_plate", 60, 90, [rect(4, 4, 52, 82, "#f4efe6", r=10)])
+    _save(sheet, t + "switch_lever", 24, 50, [rect(3, 3, 18, 44, RED, r=8)], (0.5, 0.1))
+    _save(sheet, t + "secret_door", 270, 620, [rect(4, 4, 262, 612, "#b9855a", r=14),
+                                              rect(34, 40, 202, 250, "#c99a6a", r=10),
+                                              rect(34, 330, 202, 250, "#c99a6a", r=10)])
+    _save(sheet, t + "secret_wall", 1240, 760, [rect(4, 4, 1232, 752, "#ead2b0", r=6)] +
+          [stroke_path("M%d 40 L%d 720" % (x, x), "#dcc09a", 8) for x in range(80, 1200, 120)] +
+          [rect(520, 260, 200, 200, "#f3e0c4", r=16), circle(620, 360, 40, "#f5c33b")])
+    _save(sheet, t + "game_box", 170, 130, [rect(4, 24, 162, 102, "#8fd16a", r=14),
+                                           rect(4, 4, 162, 30, "#6cb34c", r=10),
+                                           circle(85, 78, 24, "#e4553f")], BOTTOM)
+
+
+def germs(sheet):
+    g = "home/germs/"
+
+    def germ(fill, eyes_shut=False):
+        items = [poly(star_points(60, 60, 56, 44, n=10), fill), circle(60, 60, 40, shade(fill, 1.25), line=0)]
+        if eyes_shut:
+            items += [stroke_path("M38 52 Q46 60 54 52 M66 52 Q74 60 82 52", "#333344", 5)]
+        else:
+            items += [circle(46, 52, 9, "#ffffff", line=2), circle(74, 52, 9, "#ffffff", line=2),
+                      circle(47, 54, 4, "#333344", line=0), circle(75, 54, 4, "#333344", line=0)]
+        items.append(stroke_path("M46 74 Q60 84 74 74", "#333344", 5))
+        return items
+
+    _save(sheet, g + "red_open", 120, 120, germ(RED))
+    _save(sheet, g + "red_blink", 120, 120, germ(RED, True))
+    _save(sheet, g + "blue", 120, 120, germ(BLUE))
+    _save(sheet, g + "yellow", 120, 120, germ(YELLOW))
+    _save(sheet, g + "board", 1200, 760, [vertical_gradient("tray", [(0, "#e6f7ff"), (1, "#c4e6f4")]),
+                                         rect(4, 4, 1192, 752, "url(#tray)", r=40, stroke="#7fb4cc")])
+    _save(sheet, g + "confetti", 24, 24, [poly(star_points(12, 12, 11, 5), YELLOW, line=2)])
+
+
+def draw(sheet):
+    clock(sheet)
+    television(sheet)
+    pictures(sheet)
+    doors(sheet)
+    sink(sheet)
+    horse(sheet)
+    pizza(sheet)
+    oven(sheet)
+    bees(sheet)
+    chair(sheet)
+    hidden_room(sheet)
+    germs(sheet)

@@ -1,0 +1,247 @@
+"""The frame of every place of the town: backdrop tiles, night overlays, the street's sky
+and entrances, the sun/moon and back buttons, lamps, the darkening and the loading
+pictures. Each place's own machines are drawn by that place's module."""
+import json
+import os
+import random
+
+from kit import (circle, ellipse, rect, poly, path, stroke_path, group, shade,
+                 vertical_gradient, star_points)
+
+# A backdrop tile is 24 x 12 world units; tiles alternate mirrored so seams always meet.
+# The tile's centre sits at world y -0.3, so it covers the view (y -5.4..5.4) and the
+# view lowered by 0.7 when the tray is open. The floor starts at world y -3.3.
+TILE_W, TILE_H = 2400, 1200
+FLOOR_Y = 900
+NIGHT = "#141c46"
+
+
+def meta(sheet, rel, pivot):
+    full = os.path.join(sheet.root, rel + ".meta")
+    with open(full, "w") as f:
+        json.dump({"pivot": list(pivot), "pixelsPerUnit": 100}, f)
+        f.write("\n")
+
+
+def cloud(x, y, s):
+    parts = [(0, 0, 38), (40, -18, 46), (86, 0, 36), (44, 14, 34)]
+    edge = [circle(x + dx * s, y + dy * s, r * s + 2, "#cfe6f2", line=0) for dx, dy, r in parts]
+    fill = [circle(x + dx * s, y + dy * s, r * s, "#fbfdff", line=0) for dx, dy, r in parts]
+    return group(edge + fill)
+
+
+def hills(width, base, peaks, seed, fill):
+    rnd = random.Random(seed)
+    step = width / peaks
+    # Ends at the same height as it starts, so a mirrored neighbour continues the line.
+    d = "M0 %g" % base
+    for i in range(peaks):
+        top = base - rnd.uniform(120, 220)
+        end = base if i == peaks - 1 else base - rnd.uniform(10, 40)
+        d += " Q%g %g %g %g" % (i * step + step / 2, top, (i + 1) * step, end)
+    return path(d + " L%g %d L0 %d Z" % (width, TILE_H, TILE_H), fill, stroke=shade(fill, 0.85))
+
+
+def outdoor(seed, grass, floor, extras):
+    items = [vertical_gradient("sky", [(0, "#8ccff0"), (1, "#e4f5fb")]),
+             rect(0, 0, TILE_W, TILE_H, "url(#sky)", line=0)]
+    rnd = random.Random(seed)
+    for i in range(5):
+        items.append(cloud(120 + i * TILE_W / 5 + rnd.uniform(0, 200), rnd.uniform(90, 300),
+                           rnd.uniform(0.7, 1.2)))
+    items.append(hills(TILE_W, 760, 5, seed, shade(grass, 1.35)))
+    items.append(hills(TILE_W, 840, 6, seed + 1, shade(grass, 1.15)))
+    items += extras(rnd)
+    items.append(vertical_gradient("ground", [(0, floor), (1, shade(floor, 0.85))]))
+    items.append(rect(0, FLOOR_Y, TILE_W, TILE_H - FLOOR_Y, "url(#ground)", line=0))
+    items.append(stroke_path("M0 %d L%d %d" % (FLOOR_Y, TILE_W, FLOOR_Y), shade(floor, 0.75), 5))
+    return items
+
+
+def indoor(wall, floor, extras, stripe=None):
+    items = [rect(0, 0, TILE_W, TILE_H, wall, line=0)]
+    if stripe:
+        for x in range(0, TILE_W, 120):
+            items.append(rect(x + 40, 0, 40, FLOOR_Y, stripe, line=0))
+    items += extras()
+    items.append(rect(0, FLOOR_Y - 40, TILE_W, 40, shade(wall, 0.7), line=0))
+    items.append(rect(0, FLOOR_Y, TILE_W, TILE_H - FLOOR_Y, floor, line=0))
+    for x in range(0, TILE_W, 200):
+        items.append(stroke_path("M%d %d L%d %d" % (x, FLOOR_Y, x - 60, TILE_H),
+                                 shade(floor, 0.85), 3))
+    items.append(stroke_path("M0 %d L%d %d" % (FLOOR_Y, TILE_W, FLOOR_Y), shade(floor, 0.7), 5))
+    return items
+
+
+def window(x, y, w, h):
+    return group([rect(x - 10, y - 10, w + 20, h + 20, "#f4f0e6", r=8),
+                  rect(x, y, w, h, "#a9dcf4", line=0),
+                  cloud(x + w * 0.3, y + h * 0.35, 0.5),
+                  stroke_path("M%g %g L%g %g M%g %g L%g %g" % (
+                      x + w / 2, y, x + w / 2, y + h, x, y + h / 2, x + w, y + h / 2),
+                      "#f4f0e6", 12)])
+
+
+def home():
+    def extras():
+        return [window(500, 260, 320, 300), window(1580, 260, 320, 300),
+                rect(1100, 300, 200, 260, "#f7d38a", r=10),
+                circle(1200, 430, 60, "#fff7e0")]
+    return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
+
+
+def florist():
+    def extras():
+        items = []
+        for y in (330, 560):
+            items.append(rect(200, y, 2000, 24, "#b98b5e", r=6))
+            for x in range(260, 2160, 180):
+                items.append(rect(x, y - 70, 70, 70, "#e9a27c", r=8))
+                items.append(circle(x + 35, y - 90, 28, random.Random(x + y).choice(
+                    ["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])))
+        return items
+    return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
+
+
+def stable():
+    def extras():
+        items = []
+        for x in range(0, TILE_W, 160):
+            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#b98a56", 4))
+        for x in (300, 1300):
+            items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
+            items.append(stroke_path("M%d 360 L%d 860 M%d 360 L%d 860" % (
+                x, x + 700, x + 700, x), "#a77a48", 14))
+        return items
+    return indoor("#d9b07a", "#e9cf7b", extras)
+
+
+def barn():
+    def extras():
+        items = []
+        for x in range(0, TILE_W, 140):
+            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
+        items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
+        items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
+        return items
+    return indoor("#e49a84", "#e9cf7b", extras)
+
+
+def farmland():
+    def extras(rnd):
+        return [rect(200 + i * 480, 800, 160, 60, "#d8b178", r=10) for i in range(5)]
+    return outdoor(11, "#8fca63", "#b98556", extras)
+
+
+def windmill():
+    def extras(rnd):
+        return [circle(400 + i * 600, 780, 40, "#9ccf86") for i in range(4)]
+    return outdoor(23, "#9bd07a", "#a7d57a", extras)
+
+
+def night(sheet, place):
+    rel = "%s/night.svg" % place
+    sheet.save(rel, TILE_W, TILE_H, ['<rect x="0" y="0" width="%d" height="%d" fill="%s" '
+                                     'fill-opacity="0.55"/>' % (TILE_W, TILE_H, NIGHT)])
+
+
+def street(sheet):
+    # The sky travels with the camera: one view and a margin.
+    w, h = 2000, 1200
+    items = [vertical_gradient("sky", [(0, "#7fc8ef"), (1, "#e4f5fb")]),
+             rect(0, 0, w, h, "url(#sky)", line=0)]
+    rnd = random.Random(5)
+    for i in range(4):
+        items.append(cloud(150 + i * 480 + rnd.uniform(0, 120), rnd.uniform(100, 280), 1))
+    items.append(hills(w, 820, 4, 3, "#bfe3a8"))
+    sheet.save("street/sky.svg", w, h, items)
+    sheet.save("street/night_sky.svg", w, h, ['<rect x="0" y="0" width="%d" height="%d" '
+                                              'fill="%s" fill-opacity="0.6"/>' % (w, h, NIGHT)])
+    rnd = random.Random(9)
+    stars = [poly(star_points(rnd.uniform(40, w - 40), rnd.uniform(40, 560), 26, 11), "#fff3b8",
+                  stroke="#e8d890", line=2) for _ in range(28)]
+    sheet.save("street/night_cloud.svg", w, h, stars)
+    # Road tile, 24 units wide, pivot at the top of the kerb.
+    rw, rh = TILE_W, 300
+    road = [rect(0, 0, rw, 40, "#9fd27a", line=0), rect(0, 40, rw, 30, "#d6d0c4", line=0),
+            rect(0, 70, rw, rh - 70, "#6f7480", line=0)]
+    for x in range(60, rw, 300):
+        road.append(rect(x, 170, 150, 16, "#f4f0e6", r=8, line=0))
+    sheet.save("street/road.svg", rw, rh, road)
+    meta(sheet, "street/road.svg", (0.5, 1))
+    for name, (wall, roof) in ENTRANCES.items():
+        entrance(sheet, name, wall, roof)
+
+
+# Each entrance wears its place's colours so a child can tell where it leads.
+ENTRANCES = {
+    "home": ("#f6e3c8", "#e0735a"),
+    "farmland": ("#f0d9a0", "#8fca63"),
+    "florist": ("#dff2e4", "#f58fae"),
+    "stable": ("#d9b07a", "#8a5a3a"),
+    "barn": ("#e49a84", "#7a4a3a"),
+    "windmill": ("#f4f0e6", "#6fa8dc"),
+}
+
+
+def entrance(sheet, name, wall, roof):
+    w, h = 300, 340
+    items = [rect(30, 140, 240, 196, wall, r=6),
+             poly([(10, 150), (150, 20), (290, 150)], roof),
+             rect(115, 220, 70, 116, shade(roof, 0.8), r=30),
+             circle(170, 285, 6, "#f9d35c", line=0)]
+    if name == "windmill":
+        items += [stroke_path("M150 100 L80 30 M150 100 L220 30 M150 100 L80 170 M150 100 L220 170",
+                              "#b98b5e", 14), circle(150, 100, 14, "#8a5a3a")]
+    elif name == "florist":
+        items += [circle(70 + i * 40, 200, 14, c) for i, c in
+                  enumerate(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b", "#f58fae"])]
+    else:
+        items += [rect(50, 180, 50, 50, "#a9dcf4"), rect(200, 180, 50, 50, "#a9dcf4")]
+    rel = "street/entrance_%s.svg" % name
+    sheet.save(rel, w, h, items)
+    meta(sheet, rel, (0.5, 0))
+
+
+def common(sheet):
+    sheet.save("common/sun.svg", 180, 180,
+               [poly(star_points(90, 90, 86, 62, n=12), "#ffd34d"), circle(90, 90, 54, "#ffe680")])
+    sheet.save("common/moon.svg", 180, 180,
+               [path("M120 20 A72 72 0 1 0 160 130 A58 58 0 1 1 120 20 Z", "#f4f0c8"),
+                circle(70, 110, 8, "#e2dca8", line=0)])
+    sheet.save("common/back.svg", 140, 140,
+               [circle(70, 70, 64, "#ffffff", stroke="#7aa6c8", line=5),
+                poly([(38, 70), (78, 36), (78, 56), (104, 56), (104, 84), (78, 84), (78, 104)],
+                     "#f58f5a")])
+    sheet.save("common/darkness.svg", 2000, 1200,
+               [rect(0, 0, 2000, 1200, "#050a1e", line=0)])
+    sheet.save("common/lamp.svg", 120, 300,
+               [rect(52, 90, 16, 200, "#8a7a6a"), rect(20, 280, 80, 16, "#8a7a6a", r=6),
+                poly([(20, 100), (40, 20), (80, 20), (100, 100)], "#f7d38a")])
+    meta(sheet, "common/lamp.svg", (0.5, 0))
+    sheet.save("common/lamp_glow.svg", 300, 300,
+               ['<circle cx="150" cy="150" r="140" fill="#fff3b8" fill-opacity="0.45"/>',
+                '<circle cx="150" cy="150" r="80" fill="#fff7d0" fill-opacity="0.6"/>'])
+    for i, (top, hill) in enumerate([("#8ccff0", "#8fca63"), ("#f7c6d9", "#b58af0"),
+                                     ("#ffe3a0", "#e0a35a"), ("#bfe3f6", "#6fa8dc"),
+                                     ("#d8f0c8", "#6fbf73"), ("#ffd6c2", "#e0735a")]):
+        items = [vertical_gradient("sky", [(0, top), (1, "#ffffff")]),
+                 rect(0, 0, 1920, 1080, "url(#sky)", line=0),
+                 hills(1920, 860, 4, 40 + i, hill)]
+        rnd = random.Random(i)
+        for _ in range(7):
+            items.append(circle(rnd.uniform(100, 1820), rnd.uniform(120, 600),
+                                rnd.uniform(20, 60), "#ffffff", line=0))
+        sheet.save("common/loading/picture%d.svg" % i, 1920, 1080, items)
+
+
+BACKDROPS = {"home": home, "florist": florist, "stable": stable, "barn": barn,
+             "farmland": farmland, "windmill": windmill}
+
+
+def draw(sheet):
+    for place, make in BACKDROPS.items():
+        sheet.save("%s/backdrop.svg" % place, TILE_W, TILE_H, make())
+        night(sheet, place)
+    street(sheet)
+    common(sheet)
