@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "locations/barn/Henhouse.h"
 
 #include "core/OrderContrl.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/tween/Tweens.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #include "locations/barn/Incubator.h"
 
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

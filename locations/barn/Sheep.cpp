@@ -1,11 +1,11 @@
 #include "locations/barn/Sheep.h"
 
 #include "characters/ArmatureUtil.h"
-#include "characters/NodeTemplateCodec.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

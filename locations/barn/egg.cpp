@@ -4,7 +4,7 @@
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/barn/Incubator.h"
 #include "services/MyAnalytics.h"

@@ -3,7 +3,7 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/World.h"
 #include "locations/barn/Sheep.h"

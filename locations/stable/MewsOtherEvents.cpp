@@ -4,7 +4,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/DayNight.h"
 #include "scenes/SceneContrl.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/BindFwd.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

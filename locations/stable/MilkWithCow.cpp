@@ -3,7 +3,7 @@
 #include "core/OrderContrl.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
-#include "engine/content/Reflection.h"
+#include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "characters/ArmatureUtil.h"

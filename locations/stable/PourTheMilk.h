@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "characters/NodeTemplate.h"
-#include "engine/content/BindFwd.h"
+#include "engine/content/NodeTemplate.h"
+#include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 
 namespace tt {

@@ -1,0 +1,79 @@
+#include "locations/street/MakeForage.h"
+
+#include "engine/content/NodeTemplateCodec.h"
+#include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "locations/street/Forage.h"
+#include "scenes/DragMoveCam.h"
+
+namespace tt {
+
+namespace {
+constexpr int kCarriedLayer = 9;
+}  // namespace
+
+void MakeForage::Bind(TypeBuilder<MakeForage>& t) {
+  t.Field("sprite", &MakeForage::sprite)
+      .Field("Template", &MakeForage::Template)
+      .Field("AnimalsOrders", &MakeForage::AnimalsOrders);
+}
+TT_REGISTER_COMPONENT(MakeForage);
+
+void MakeForage::Start() {
+  box = GetComponent<BoxCollider>();
+  if (!box) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no BoxCollider; it cannot be touched");
+  if (Node* eat = world()->Find("eat")) particle = eat->GetComponent<ParticleSystem>();
+  if (!Template) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no Template");
+}
+
+void MakeForage::Update() {
+  Camera* cam = Camera::main();
+  if (!cam || !box || !Template) return;
+  for (const Touch& t : world()->Get<Input>().touches()) {
+    if (t.phase != TouchPhase::Began) continue;
+    RaycastHit hit;
+    if (!world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit) ||
+        hit.collider != box.get())
+      continue;
+    SetTouchID(t.fingerId);
+    FingerID = t.fingerId;
+    PullPiece({hit.point.x, hit.point.y, 0});
+  }
+}
+
+void MakeForage::PullPiece(Vec3 at) {
+  Node* piece = Template(at, node()->rotation(), node()->root());
+  if (!piece) return;
+  // The piece must not scroll the view while the finger only holds it where it came out.
+  if (auto* scroll = piece->GetComponent<DragMoveCam>()) {
+    scroll->canMove = false;
+    if (auto* drag = piece->GetComponent<ModelDrag>()) {
+      Ref<DragMoveCam> edge(scroll);
+      auto once = std::make_shared<int>(0);
+      *once = drag->DragEvent.AddListener(piece, [edge, drag, once] {
+        if (edge) edge->canMove = true;
+        drag->DragEvent.RemoveListener(*once);
+      });
+    }
+  }
+  auto* order = piece->GetComponent<OrderContrl>();
+  if (auto* sr = piece->GetComponent<SpriteRenderer>(); sr && sprite) sr->sprite = sprite;
+  if (order) order->FitBox();
+  piece->AddComponent<Forage>()->SetOrder(order, this, particle.get());
+  piece->SetLayer(kCarriedLayer);
+  if (auto* drag = piece->GetComponent<ModelDrag>()) {
+    drag->TouchID = drag->FingerID = FingerID;
+    drag->isClick = true;
+  }
+}
+
+}  // namespace tt
