@@ -6,12 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "services/AudionManager.h"
 
 namespace tt {
 
 namespace {
 constexpr int kLaySound = 8;
+// Both start together when an egg breaks on the ground.
+constexpr int kCrackSound = 6, kPlopSound = 7;
 constexpr int kGoldenOneIn = 8;
 constexpr float kEggRise = 0.7f;
 constexpr float kEggSpread = 0.2f;
@@ -47,6 +50,22 @@ void OrderContrl::sd() {
     e->muji = MyUAC;
     e->henhouse = house;
   }
+}
+
+void OrderContrl::BreakEggOnGround() {
+  Node* parent = node()->parent();
+  if (node()->name() != "Egg" || !parent || parent->name().find("Ground") == std::string::npos)
+    return;
+  if (sprites.empty() || !Sr || Sr->sprite == sprites[0]) return;
+  auto& pool = *AudionManager::GetInstance();
+  pool.PlaySound(kCrackSound);
+  pool.PlaySound(kPlopSound);
+  if (auto* e = GetComponent<LaidEgg>(); e && e->muji) sui = e->muji->animation.Play("hd_ku", 1);
+  Sr->sprite = sprites[0];
+  if (node()->childCount() > 0)
+    if (auto* r = node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];
+  _type = type = ObjType::other_2;
+  FitBox();
 }
 
 void OrderContrl::StepLayingAnimations() {

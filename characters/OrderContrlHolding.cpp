@@ -79,7 +79,7 @@ bool OrderContrl::TakeThing() {
   for (const Ref<OrderContrl>& ref : candidates) {
     OrderContrl* c = ref.get();
     if (!c) continue;
-    if (c->LastParent == node() || (c->Character && c->Character->isSleep)) continue;
+    if (c->LastParent == node() || (c->Character && c->Character->Asleep())) continue;
     if (c->handingOver_) continue;
     const bool fromHere = LastParent == c->node();
     if (c->OrderLeft != this && !fromHere) {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/base/Vec2.h"
+#include "core/Figure.h"
 #include "engine/reflection/BindFwd.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
@@ -16,7 +16,7 @@ struct Sprite;
 /// The rig of an animal figure: its faces (ordinary, smiling, eating, blinking, asleep),
 /// a blink at a fixed random interval, and the limbs tilting after the dragging finger.
 /// Other components never set the head sprite themselves; they call the faces below.
-class character : public Component {
+class character : public Figure {
  public:
   static void Bind(TypeBuilder<character>& t);
   Ref<ModelDrag> drag;
@@ -37,15 +37,16 @@ class character : public Component {
   bool isSleep = false;
 
   /// Stays until another face is set.
-  void SmileFace();
+  void SmileFace() override;
   /// `blink` while asleep, else `general`.
-  void GeneralFace();
+  void GeneralFace() override;
   /// Back to GeneralFace 1.3 s later (not cancelled by a later face).
-  void EatFace();
+  void EatFace() override;
   /// Only from the ordinary face of an awake character; reopens 0.1 s later.
   void BlinKFace();
-  void Sleep();
-  void _Awake();
+  void Sleep() override;
+  void _Awake() override;
+  bool Asleep() const override { return isSleep; }
 
  protected:
   void Awake() override;

@@ -1,6 +1,6 @@
 #include "core/Container_Point.h"
 
-#include "characters/character.h"
+#include "core/Figure.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "characters/Cloth.h"
-#include "engine/content/NodeTemplateCodec.h"
-#include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/CommonUtil.h"
 #include "core/Container.h"
+#include "core/Figure.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
+#include "core/PanRange.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/content/Prefab.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,8 +25,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/DragMoveCam.h"
-#include "scenes/MoveCamera.h"
 #include "services/AudionManager.h"
 
 namespace tt {
@@ -56,6 +54,16 @@ void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
       .Method("SetVessels", &OrderContrl::SetVessels);
 }
 TT_REGISTER_COMPONENT(OrderContrl);
+
+std::vector<OrderContrl::AwakeHook>& OrderContrl::AwakeHooks() {
+  static std::vector<AwakeHook> hooks;  // filled before main, so never by two threads
+  return hooks;
+}
+
+bool OrderContrl::AddAwakeHook(AwakeHook hook) {
+  AwakeHooks().push_back(hook);
+  return true;
+}
 
 Vec3 OrderContrl::position() const { return node()->position(); }
 void OrderContrl::SetPosition(Vec3 p) { node()->SetPosition(p); }
@@ -110,7 +118,6 @@ void OrderContrl::Awake() {
   Init();
   ScreenMaxY();
   type = _type;
-  if (Node* wardrobe = world()->Find("Cloth")) cloth = wardrobe->GetComponent<Cloth>();
   if (type != ObjType::model && type != ObjType::human) {
     Collider2d = GetComponent<Collider2D>();
     Sr = GetComponent<SpriteRenderer>();
@@ -126,9 +133,9 @@ void OrderContrl::Awake() {
     ColliderController::AreaList.push_back(Collider2d);
   sorting = GetComponent<SortingGroup>();
   drag = GetComponent<ModelDrag>();
-  if (drag && !GetComponent<DragMoveCam>()) node()->AddComponent<DragMoveCam>();
+  for (AwakeHook hook : AwakeHooks()) hook(*this);
   box = GetComponent<BoxCollider>();
-  Character = GetComponent<character>();
+  Character = GetComponent<Figure>();
   StartPos = node()->position();
   EatFx = world()->Find("eat");
   if (!EatFx) MakeEatFx();
@@ -137,7 +144,7 @@ void OrderContrl::Awake() {
 }
 
 void OrderContrl::Start() {
-  if (Camera* main = Camera::main()) moveCamera = main->GetComponent<MoveCamera>();
+  if (Camera* main = Camera::main()) moveCamera = main->GetComponent<PanRange>();
   if (Node* stain = node()->Find("wuzi")) Wz = stain->GetComponent<SpriteRenderer>();
   if (drag) {
     drag->BeginEvent.AddListener(this, [this] { OnLift(); });
@@ -240,8 +247,8 @@ std::function<void()> OrderContrl::PlaceAgain() {
 
 bool OrderContrl::PanLimits(float& left, float& right) const {
   if (!moveCamera) return false;
-  left = moveCamera->Left;
-  right = moveCamera->Right;
+  left = moveCamera->LeftLimit();
+  right = moveCamera->RightLimit();
   return true;
 }
 

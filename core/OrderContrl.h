@@ -17,20 +17,21 @@ class AnimationState;
 class Armature;
 class BoxCollider;
 class Cloth;
+class Figure;
 class LinearEquation;
 class ModelDrag;
-class MoveCamera;
+class PanRange;
 class ParticleSystem;
 class SortingGroup;
 class SpriteRenderer;
-class character;
 template <class T>
 class TypeBuilder;
 struct Sprite;
 
 /// Every movable thing carries one: it lifts the object out of wherever it was when a
 /// finger takes it, and on release places it into a hand, a vessel, off a cliff or onto
-/// the ground line, sorted by the height it rests at.
+/// the ground line, sorted by the height it rests at. Its operations are spread over core/
+/// and characters/ by floor; docs/interaction.md maps which file holds which.
 class OrderContrl : public ObjProperty {
  public:
   Ref<ModelDrag> drag;
@@ -62,7 +63,7 @@ class OrderContrl : public ObjProperty {
   /// quick tap leaves nothing half-sized and the size placement gives is the last word.
   Tween LiftScaleTween;
   bool CantComeIn = false;
-  Ref<character> Character;
+  Ref<Figure> Character;
   Ref<BoxCollider> box;
   std::vector<std::shared_ptr<Sprite>> sprites;
   float WashStain_time = 0;
@@ -71,12 +72,18 @@ class OrderContrl : public ObjProperty {
   std::shared_ptr<AnimationState> state_dj1, state_dj2, sui;
   int SetVesselsCount = 0;
   Ref<LinearEquation> linearEquation;
-  /// The main camera's pan; its `Left` and `Right` bound the world.
-  Ref<MoveCamera> moveCamera;
+  /// The main camera's pan; its left and right limits bound the world.
+  Ref<PanRange> moveCamera;
   /// World y of the top of the screen, computed once for the run.
   static inline float _ScreenMaxY = -std::numeric_limits<float>::infinity();
 
   static void Bind(TypeBuilder<OrderContrl>& t);
+
+  /// Something a higher floor gives every placeable object as it wakes, once its drag is
+  /// known (the scenes floor: scrolling the camera while it is carried near an edge).
+  using AwakeHook = void (*)(OrderContrl&);
+  /// Called from a static initialiser beside the hook; returns true for that purpose.
+  static bool AddAwakeHook(AwakeHook hook);
 
   // Transform forwarding.
   Vec3 position() const;
@@ -172,6 +179,7 @@ class OrderContrl : public ObjProperty {
   /// Runs placement again when a move ends, if the object still exists.
   std::function<void()> PlaceAgain();
   bool fingerLifted_ = false;
+  static std::vector<AwakeHook>& AwakeHooks();
   // Holding, eating, eggs and dressing.
   std::vector<Ref<OrderContrl>> HoldingCandidates() const;
   void TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor);

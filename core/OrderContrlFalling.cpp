@@ -1,16 +1,13 @@
 #include <cmath>
 
-#include "characters/LaidEgg.h"
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
 
 namespace tt {
 
@@ -38,22 +35,6 @@ void OrderContrl::Falled(Vec3 vector) {
                     .OnComplete([self = Ref<OrderContrl>(this)] {
                       if (self) self->BreakEggOnGround();
                     });
-}
-
-void OrderContrl::BreakEggOnGround() {
-  Node* parent = node()->parent();
-  if (node()->name() != "Egg" || !parent || parent->name().find("Ground") == std::string::npos)
-    return;
-  if (sprites.empty() || !Sr || Sr->sprite == sprites[0]) return;
-  auto& pool = *AudionManager::GetInstance();
-  pool.PlaySound(6);
-  pool.PlaySound(7);
-  if (auto* e = GetComponent<LaidEgg>(); e && e->muji) sui = e->muji->animation.Play("hd_ku", 1);
-  Sr->sprite = sprites[0];
-  if (node()->childCount() > 0)
-    if (auto* r = node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];
-  _type = type = ObjType::other_2;
-  FitBox();
 }
 
 void OrderContrl::Falled(Vec3 vector, Node* Parent, Ease ease) {

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
-#include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/Container.h"
+#include "core/Figure.h"
 #include "core/LinearEquation.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ModelDrag.h"
+#include "core/OrderContrl.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,11 @@ constexpr float kSlowdown = 1.1f;
 
 void DragMoveCam::Bind(TypeBuilder<DragMoveCam>& t) { t.Field("canMove", &DragMoveCam::canMove); }
 TT_REGISTER_COMPONENT(DragMoveCam);
+
+// Every placeable thing a finger can drag scrolls the camera near the screen edges.
+const bool kOnEveryDraggable = OrderContrl::AddAwakeHook([](OrderContrl& thing) {
+  if (thing.drag && !thing.GetComponent<DragMoveCam>()) thing.node()->AddComponent<DragMoveCam>();
+});
 
 void DragMoveCam::Start() {
   drag = GetComponent<ModelDrag>();

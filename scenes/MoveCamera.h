@@ -2,8 +2,8 @@
 #include <climits>
 
 #include "engine/base/Vec2.h"
+#include "core/PanRange.h"
 #include "engine/reflection/Curve.h"
-#include "engine/scene/Component.h"
 
 namespace tt {
 
@@ -15,7 +15,7 @@ class TypeBuilder;
 
 /// On the main camera in a location: one finger drags the scenery left and right between
 /// the location's limits, optionally rubber-banding past them and springing back.
-class MoveCamera : public Component {
+class MoveCamera : public PanRange {
  public:
   /// Damping by how far into the tolerance band the view is (0..1).
   Curve DragCurve{{{0, 1, -1, -1}, {1, 0, -1, -1}}};
@@ -34,6 +34,8 @@ class MoveCamera : public Component {
 
   /// Recomputes the camera x range from the current view and `Left`/`Right`.
   void _Init();
+  float LeftLimit() const override { return Left; }
+  float RightLimit() const override { return Right; }
 
  protected:
   void Start() override;

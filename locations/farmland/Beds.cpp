@@ -8,7 +8,8 @@ namespace tt {
 
 std::vector<Ref<Container_Soil>> CollectBeds(const Component& seeker) {
   std::vector<Ref<Container_Soil>> beds;
-  for (Container_Soil* bed : seeker.world()->FindObjectsOfType<Container_Soil>(true)) beds.emplace_back(bed);
+  for (Container_Soil* bed : seeker.world()->FindObjectsOfType<Container_Soil>(true))
+    beds.emplace_back(bed);
   return beds;
 }
 

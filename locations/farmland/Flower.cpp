@@ -11,15 +11,19 @@
 namespace tt {
 
 void Flower::Bind(TypeBuilder<Flower>& t) {
-  t.Field("pos", &Flower::pos).Field("Template", &Flower::Template).Field("sprites", &Flower::sprites);
+  t.Field("pos", &Flower::pos)
+      .Field("Template", &Flower::Template)
+      .Field("sprites", &Flower::sprites);
 }
 TT_REGISTER_COMPONENT(Flower);
 
 void Flower::Start() {
   for (int i = static_cast<int>(pos.size()); i < node()->childCount(); ++i) {
     Node* child = node()->GetChild(i);
-    if (auto* leaf = child->GetComponent<SpriteRenderer>()) leafs.emplace_back(leaf);
-    else Log::Error("请注意，找不到叶子！可能是出现了问题！", child->name(), " ", node()->name());
+    if (auto* leaf = child->GetComponent<SpriteRenderer>())
+      leafs.emplace_back(leaf);
+    else
+      Log::Error("请注意，找不到叶子！可能是出现了问题！", child->name(), " ", node()->name());
   }
 }
 

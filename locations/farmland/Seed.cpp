@@ -12,7 +12,8 @@ void Seed::Bind(TypeBuilder<Seed>& t) {
 }
 
 bool IsBagCrop(const std::string& name) {
-  static constexpr std::array<std::string_view, 4> bags{"Seed_ym", "Seed_mz", "Seed_td", "Seed_xhs"};
+  static constexpr std::array<std::string_view, 4> bags{"Seed_ym", "Seed_mz", "Seed_td",
+                                                        "Seed_xhs"};
   for (auto bag : bags)
     if (name == bag) return true;
   return false;

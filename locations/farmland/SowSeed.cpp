@@ -10,7 +10,9 @@
 
 namespace tt {
 
-void SowSeed::Bind(TypeBuilder<SowSeed>& t) { t.Field("isF", &SowSeed::isF).Method("Init", &SowSeed::Init); }
+void SowSeed::Bind(TypeBuilder<SowSeed>& t) {
+  t.Field("isF", &SowSeed::isF).Method("Init", &SowSeed::Init);
+}
 TT_REGISTER_COMPONENT(SowSeed);
 
 void SowSeed::Start() {

@@ -24,7 +24,8 @@ void BindEnum(EnumBuilder<CompoundType>& e) {
 }
 
 void CompoundContrl::Bind(TypeBuilder<CompoundContrl>& t) {
-  t.Field("_CompoundType", &CompoundContrl::_CompoundType).Method("Compound", &CompoundContrl::Compound);
+  t.Field("_CompoundType", &CompoundContrl::_CompoundType)
+      .Method("Compound", &CompoundContrl::Compound);
 }
 TT_REGISTER_COMPONENT(CompoundContrl);
 
@@ -38,8 +39,10 @@ struct Bouquet {
 /// Two different flower kinds always make the same bouquet, whichever was released.
 Bouquet Tie(CompoundType a, CompoundType b) {
   auto has = [&](CompoundType k) { return a == k || b == k; };
-  if (has(CompoundType::flower_1) && has(CompoundType::flower_2)) return {CompoundType::bouquet_1, 0};
-  if (has(CompoundType::flower_1) && has(CompoundType::flower_3)) return {CompoundType::bouquet_2, 1};
+  if (has(CompoundType::flower_1) && has(CompoundType::flower_2))
+    return {CompoundType::bouquet_1, 0};
+  if (has(CompoundType::flower_1) && has(CompoundType::flower_3))
+    return {CompoundType::bouquet_2, 1};
   return {CompoundType::bouquet_3, 2};
 }
 
@@ -81,8 +84,10 @@ void CompoundContrl::Compound() {
   Bouquet b = Tie(_CompoundType, partner->_CompoundType);
   _CompoundType = b.result;
   const auto* pictures = floristOtherEvents ? &floristOtherEvents->sprites : nullptr;
-  if (Sr && pictures && b.picture < static_cast<int>(pictures->size())) Sr->sprite = (*pictures)[b.picture];
-  else Log::Error("bouquet picture ", b.picture, " missing for ", node()->Path());
+  if (Sr && pictures && b.picture < static_cast<int>(pictures->size()))
+    Sr->sprite = (*pictures)[b.picture];
+  else
+    Log::Error("bouquet picture ", b.picture, " missing for ", node()->Path());
   if (Node* fx = world()->Find("eat"))
     if (auto* sparkle = fx->GetComponent<ParticleSystem>()) {
       fx->SetPosition(node()->position());

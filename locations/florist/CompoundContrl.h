@@ -12,7 +12,14 @@ class ModelDrag;
 class OrderContrl;
 class SpriteRenderer;
 
-enum class CompoundType { flower_1 = 0, flower_2 = 1, flower_3 = 2, bouquet_1 = 3, bouquet_2 = 4, bouquet_3 = 5 };
+enum class CompoundType {
+  flower_1 = 0,
+  flower_2 = 1,
+  flower_3 = 2,
+  bouquet_1 = 3,
+  bouquet_2 = 4,
+  bouquet_3 = 5
+};
 void BindEnum(EnumBuilder<CompoundType>& e);
 
 /// A flower or a bouquet. A flower released onto a flower of another kind ties the two

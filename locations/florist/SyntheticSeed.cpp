@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/content/NodeTemplateCodec.h"
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
@@ -36,19 +36,29 @@ TT_REGISTER_COMPONENT(SyntheticSeed);
 
 namespace {
 
-SpriteRenderer* RendererOf(const Ref<Node>& n) { return n ? n->GetComponent<SpriteRenderer>() : nullptr; }
+SpriteRenderer* RendererOf(const Ref<Node>& n) {
+  return n ? n->GetComponent<SpriteRenderer>() : nullptr;
+}
 
 /// The seed number of a set of colours, by the sum of their marks; -1 for no colour.
 int SeedOf(int sum) {
   switch (sum) {
-    case 1: return 0;
-    case 5: return 1;
-    case 10: return 2;
-    case 6: return 3;
-    case 11: return 4;
-    case 15: return 5;
-    case 16: return 6;
-    default: return -1;
+    case 1:
+      return 0;
+    case 5:
+      return 1;
+    case 10:
+      return 2;
+    case 6:
+      return 3;
+    case 11:
+      return 4;
+    case 15:
+      return 5;
+    case 16:
+      return 6;
+    default:
+      return -1;
   }
 }
 
@@ -73,12 +83,16 @@ Routine SyntheticSeed::PauseBubbles() {
 
 void SyntheticSeed::OnClick(int index) {
   int before = ClickCount++;
-  Node* slot = before == 0 ? _Blue.get() : before == 1 ? _Red.get() : before == 2 ? _Yellow.get() : nullptr;
+  Node* slot = before == 0   ? _Blue.get()
+               : before == 1 ? _Red.get()
+               : before == 2 ? _Yellow.get()
+                             : nullptr;
   if (!slot) return;
   int n = ClickCount;
   if (auto* sr = slot->GetComponent<SpriteRenderer>()) {
     sr->sortingOrder = 3 - n;
-    if (index >= 0 && index < static_cast<int>(color_sprites.size())) sr->sprite = color_sprites[index];
+    if (index >= 0 && index < static_cast<int>(color_sprites.size()))
+      sr->sprite = color_sprites[index];
   }
   tweeners.push_back(Tweens::LocalMoveY(slot, slot->localPosition().y + n * 0.85f, n * 0.7f));
   tweeners.push_back(Tweens::ScaleX(slot, 1.2f, 1).SetLoops(-1, LoopType::Yoyo));

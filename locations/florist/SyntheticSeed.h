@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/NodeTemplate.h"
 #include "engine/base/Vec3.h"
+#include "engine/content/NodeTemplate.h"
 #include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"

@@ -1,6 +1,5 @@
 #include "locations/home/Bacteria.h"
 
-#include "core/ModelDrag.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/MoveCamera.h"
+#include "services/ModelButton.h"
 
 namespace tt {
 
@@ -34,7 +34,7 @@ void Bacteria::Awake() {
   StartPos = node()->localPosition().xy();
   TweenAnimation = GetComponent<tt::TweenAnimation>();
   sr = GetComponent<SpriteRenderer>();
-  button = GetComponent<ModelDrag>();
+  button = GetComponent<ModelButton>();
   switch (_bacteria) {
     case bacteria::red: StartCoroutine(Blink()); break;
     case bacteria::blue: StartCoroutine(Pulse()); break;
@@ -45,7 +45,7 @@ void Bacteria::Awake() {
 void Bacteria::Start() {
   Node* fx = world()->Find("eat");
   system = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
-  if (button) button->OnClick.AddListener(this, [this] { OnClick(); });
+  if (button) button->MyOnClick.AddListener(this, [this] { OnClick(); });
   // The first germ of a game speaks for it, so a short game is reported once.
   Node* game = GameRoot();
   if (!game) return;

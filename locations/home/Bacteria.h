@@ -8,7 +8,7 @@
 
 namespace tt {
 
-class ModelDrag;
+class ModelButton;
 class MoveCamera;
 class ParticleSystem;
 class Sprite;
@@ -33,7 +33,7 @@ class Bacteria : public Component {
   bacteria _bacteria = bacteria::red;
   std::vector<std::shared_ptr<Sprite>> sprites;
   Ref<SpriteRenderer> sr;
-  Ref<ModelDrag> button;
+  Ref<ModelButton> button;
   /// Germs tapped in the game now open, shared by all germs.
   static inline int count = 0;
   Ref<ParticleSystem> Finish;

@@ -11,6 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/DayNight.h"
+#include "scenes/SceneContrl.h"
 #include "services/AudionManager.h"
 
 namespace tt {
@@ -30,6 +32,7 @@ void HomeOtherEvents::Bind(TypeBuilder<HomeOtherEvents>& t) {
       .Field("OpenBx", &HomeOtherEvents::OpenBx)
       .Field("CloseBx", &HomeOtherEvents::CloseBx)
       .Field("source", &HomeOtherEvents::source)
+      .Field("UAC_lz", &HomeOtherEvents::UAC_lz)
       .Method("Bx1", &HomeOtherEvents::Bx1)
       .Method("Bx2", &HomeOtherEvents::Bx2)
       .Method("PlayAudioBtn", &HomeOtherEvents::PlayAudioBtn)
@@ -37,6 +40,7 @@ void HomeOtherEvents::Bind(TypeBuilder<HomeOtherEvents>& t) {
       .Method("FaucetClick", &HomeOtherEvents::FaucetClick)
       .Method("SavingWater", &HomeOtherEvents::SavingWater)
       .Method("Switcher", &HomeOtherEvents::Switcher)
+      .Method("Light_lz_Switch", &HomeOtherEvents::Light_lz_Switch)
       .Method("OpenTheDoor", &HomeOtherEvents::OpenTheDoor)
       .Method("PlayDragon", &HomeOtherEvents::PlayDragon)
       .Method("Pizza", &HomeOtherEvents::Pizza)
@@ -81,7 +85,27 @@ void HomeOtherEvents::ShowTime() {
 }
 
 void HomeOtherEvents::Update() {
+  if (State && State->isCompleted()) {
+    if (UAC_lz) UAC_lz->animation.Play("dj_hd");
+    State.reset();
+  }
   if (UACS_State1 && UACS_State1->isCompleted()) NextPicture();
+}
+
+void HomeOtherEvents::Light_lz_Switch() {
+  ++count_lz;
+  Log::Debug(count_lz);
+  // Odd switches darken the room, even ones brighten it back.
+  if (count_lz % 2 == 1) {
+    if (UAC_lz) UAC_lz->animation.Play("hd");
+    SceneContrl::NowLuminance -= kLightStep;
+  } else {
+    if (UAC_lz) State = UAC_lz->animation.Play("dj");
+    SceneContrl::NowLuminance += kLightStep;
+  }
+  if (!bGContrl)
+    if (SceneContrl* sc = SceneContrl::Find()) bGContrl = sc->BG_contrl;
+  if (bGContrl) bGContrl->Gamma();
 }
 
 void HomeOtherEvents::PlayOpenOrClose(int clicks) {

@@ -31,13 +31,14 @@ struct Farm : Town {
   struct Crop {
     std::string name;
     int stages = 3;
-    bool harvest = true;       ///< has a harvest set with a Flower
-    bool produce = true;       ///< the harvest set has a produce template
+    bool harvest = true;        ///< has a harvest set with a Flower
+    bool produce = true;        ///< the harvest set has a produce template
     bool missingStage = false;  ///< its second stage has no armature
   };
 
   /// A bed at `at` growing `crops`; its tip bubble is the child "tips".
-  Container_Soil* Bed(const char* name, Vec3 at, const std::vector<Crop>& crops, bool startHave = false) {
+  Container_Soil* Bed(const char* name, Vec3 at, const std::vector<Crop>& crops,
+                      bool startHave = false) {
     Container_Soil* bed = Vessel<Container_Soil>(name, at, {2, 1});
     World::BuildScope scope(w);
     bed->ComeIntypes = {ObjType::seed};
@@ -93,7 +94,8 @@ struct Farm : Town {
   static int ActiveStage(const Container_Soil& bed, const std::string& crop) {
     Node* plant = bed.node()->Find(crop);
     for (int i = 0; i < plant->childCount(); ++i)
-      if (plant->GetChild(i)->name().starts_with("stage") && plant->GetChild(i)->activeSelf()) return i;
+      if (plant->GetChild(i)->name().starts_with("stage") && plant->GetChild(i)->activeSelf())
+        return i;
     return -1;
   }
   static Flower* Harvest(const Container_Soil& bed, const std::string& crop) {

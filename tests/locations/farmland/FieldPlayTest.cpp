@@ -39,7 +39,9 @@ struct Field : CastScene {
     if (!found) ADD_FAILURE() << "no " << name;
     return found;
   }
-  Container_Soil& Bed(int i) { return *Find("bed" + std::to_string(i))->GetComponent<Container_Soil>(); }
+  Container_Soil& Bed(int i) {
+    return *Find("bed" + std::to_string(i))->GetComponent<Container_Soil>();
+  }
 
   /// A finger takes `thing` and carries it through `stops` (where the thing hangs),
   /// a few frames a leg, then lets go.
@@ -90,7 +92,7 @@ TEST(FieldPlay, ABagCropGrowsFromSowingToHarvestAndEveryPieceIsPicked) {
   Ref<Node> bag = t.Find("Seed_ym");
   Vec3 bagHome = bag->position();
   t.CarryThrough(bag.get(), {bagHome + Vec3{0, 3, 0}, bed.node()->position() + Vec3{0, 1.2f, 0},
-                       bed.node()->position() + Vec3{0, 0.6f, 0}});
+                             bed.node()->position() + Vec3{0, 0.6f, 0}});
   EXPECT_TRUE(bed.Have);
   EXPECT_EQ(bed.PlantName, "Seed_ym");
   EXPECT_EQ(bed.TipsSr->sprite->name, "farmland/tip_water");
@@ -124,7 +126,8 @@ TEST(FieldPlay, ASingleSeedDroppedOnABedGrowsWithEachCareAndIsGoneAtTheHarvest) 
   Field t;
   Container_Soil& bed = t.Bed(2);
   Ref<Node> seed = t.Find("Seed_6");
-  t.CarryThrough(seed.get(), {seed->position() + Vec3{0, 2, 0}, bed.node()->position() + Vec3{0, 1.6f, 0}});
+  t.CarryThrough(seed.get(),
+                 {seed->position() + Vec3{0, 2, 0}, bed.node()->position() + Vec3{0, 1.6f, 0}});
   t.Seconds(1);
   EXPECT_EQ(seed->parent(), bed.node());
   EXPECT_EQ(bed.PlantName, "Seed_6");

@@ -24,11 +24,12 @@ TEST(GrowScript, ACornCropGrowsFromSowingToHarvestAndItsBedIsSownAgain) {
   script << in.rdbuf();
   std::ofstream(dir / "grow.txt") << std::regex_replace(script.str(), std::regex("out/farmland/"),
                                                         (dir / "").string());
-  auto r = RunToytown("--headless --scene Main --script " + (dir / "grow.txt").string() + " --dump " +
-                      (dir / "dump.json").string());
+  auto r = RunToytown("--headless --scene Main --script " + (dir / "grow.txt").string() +
+                      " --dump " + (dir / "dump.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::istringstream lines(r.output);
-  for (std::string line; std::getline(lines, line);) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
 
   json dump = json::parse(std::ifstream(dir / "dump.json"));
   int picked = 0;
@@ -39,7 +40,8 @@ TEST(GrowScript, ACornCropGrowsFromSowingToHarvestAndItsBedIsSownAgain) {
   EXPECT_EQ(NodeAt(dump, "Farmland/field/bed0/Seed_ym/harvest")["active"], false);
   EXPECT_EQ(NodeAt(dump, "Farmland/field/bed0/Seed_ym/stage2")["active"], false);
   EXPECT_EQ(NodeAt(dump, "Farmland/field/bed0/Seed_ym/stage0")["active"], true) << "sown again";
-  for (const char* shot : {"sown.png", "ripe.png", "picked.png"}) EXPECT_TRUE(std::filesystem::exists(dir / shot));
+  for (const char* shot : {"sown.png", "ripe.png", "picked.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir / shot));
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ TEST(Soil, ABagCropGrowsBySowingWaterAndFertiliserAndIsPickedFreeWhileTheBagStay
   EXPECT_EQ(bed->Count, 0);
   EXPECT_TRUE(bed->Have);
   EXPECT_EQ(bed->PlantName, "Seed_ym");
-  EXPECT_EQ(bed->node()->Find("Seed_ym/stage2")->GetComponent<Armature>()->animation.lastAnimationName(), "dj");
+  EXPECT_EQ(
+      bed->node()->Find("Seed_ym/stage2")->GetComponent<Armature>()->animation.lastAnimationName(),
+      "dj");
   for (auto& point : set->pos) {
     ASSERT_EQ(point->childCount(), 1);
     EXPECT_EQ(point->GetChild(0)->name(), "harvest");
@@ -232,10 +234,11 @@ TEST(Soil, APreSownBedWhoseDrawIsOneGrowsItsSecondStageByItself) {
 
 TEST(Soil, BrokenCropsAreLeftOutWithAnErrorAndTheBedGrowsTheOthers) {
   Farm t;
-  Container_Soil* bed = t.Bed("bed", {0, 0},
-                              {{"Seed_0", 3, true, true, true}, {"Seed_1", 3, false}, {"Seed_2", 2}});
+  Container_Soil* bed =
+      t.Bed("bed", {0, 0}, {{"Seed_0", 3, true, true, true}, {"Seed_1", 3, false}, {"Seed_2", 2}});
   t.Frames(1);
-  EXPECT_TRUE(t.log.Contains("\"Seed_0\" of bed Home/bed has a stage without its armature", LogLevel::Error));
+  EXPECT_TRUE(t.log.Contains("\"Seed_0\" of bed Home/bed has a stage without its armature",
+                             LogLevel::Error));
   EXPECT_TRUE(t.log.Contains("\"Seed_1\" of bed Home/bed has no harvest set", LogLevel::Error));
   for (const char* broken : {"Seed_0", "Seed_1"}) {
     OrderContrl* seed = t.SeedOver(*bed, broken);

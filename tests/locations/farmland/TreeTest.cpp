@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Random.h"
+#include "locations/farmland/StartPointTree.h"
 #include "locations/farmland/Tree.h"
 #include "tests/locations/farmland/FarmlandFixture.h"
 
@@ -35,7 +36,8 @@ std::shared_ptr<Sprite> KindOf(Tree& tree) {
 
 void PickAll(Farm& t, Tree& tree) {
   for (int i = 0; i + 1 < tree.node()->childCount(); ++i)
-    while (tree.node()->GetChild(i)->childCount() > 0) tree.node()->GetChild(i)->GetChild(0)->SetParent(t.home);
+    while (tree.node()->GetChild(i)->childCount() > 0)
+      tree.node()->GetChild(i)->GetChild(0)->SetParent(t.home);
 }
 
 TEST(Tree, FruitGrowsSlotBySlotRustlesAtEachPickAndRegrowsASecondAfterTheLast) {
@@ -68,7 +70,8 @@ TEST(Tree, ARandomTreeNeverGrowsTheSameKindTwiceInARow) {
     Farm t;
     Random::Seed(7);
     std::vector<std::shared_ptr<Sprite>> sprites;
-    for (int i = 0; i < kinds; ++i) sprites.push_back(BlankSprite(0.5f, 0.5f, "kind" + std::to_string(i)));
+    for (int i = 0; i < kinds; ++i)
+      sprites.push_back(BlankSprite(0.5f, 0.5f, "kind" + std::to_string(i)));
     Tree* tree = MakeTree(t, 1, sprites, true);
     t.Frames(1);
     std::set<Sprite*> seen;
@@ -101,8 +104,34 @@ TEST(Tree, ARandomTreeWithOneKindSaysSoOnceAndStillGrows) {
     t.Seconds(1.1f);
   }
   int said = 0;
-  for (const auto& line : t.log.lines()) said += line.text.find("FruitSprites") != std::string::npos;
+  for (const auto& line : t.log.lines())
+    said += line.text.find("FruitSprites") != std::string::npos;
   EXPECT_EQ(said, 1);
+}
+
+TEST(StartPointTree, FillsItsSlotsInOrderOneEveryThreeTenthsOfASecond) {
+  Farm t;
+  Node* n;
+  {
+    World::BuildScope scope(t.w);
+    n = t.w.CreateNode("vase", t.home);
+    for (int i = 0; i < 3; ++i) t.w.CreateNode("slot", n)->SetLocalPosition({i * 0.3f, 1, 0});
+    n->AddComponent<StartPointTree>()->Template = [&t](Vec3 p, Quat, Node* parent) {
+      return t.Thing({"tulip", ObjType::other, p, {0.3f, 0.6f}, parent})->node();
+    };
+  }
+  auto filled = [n] {
+    std::string s;
+    for (int i = 0; i < n->childCount(); ++i) s += n->GetChild(i)->childCount() ? '1' : '0';
+    return s;
+  };
+  t.Seconds(0.25f);
+  EXPECT_EQ(filled(), "000");
+  t.Seconds(0.1f);
+  EXPECT_EQ(filled(), "100");
+  t.Seconds(0.7f);
+  EXPECT_EQ(filled(), "111");
+  EXPECT_NEAR(n->GetChild(2)->GetChild(0)->position().x, 0.6f, 1e-4);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ struct Shop : Town {
   Shop() {
     World::BuildScope scope(w);
     events = home->AddComponent<FloristOtherEvents>();
-    for (const char* b : {"bouquet_1", "bouquet_2", "bouquet_3"}) events->sprites.push_back(BlankSprite(0.8f, 1, b));
+    for (const char* b : {"bouquet_1", "bouquet_2", "bouquet_3"})
+      events->sprites.push_back(BlankSprite(0.8f, 1, b));
     sparkle = w.CreateNode("eat")->AddComponent<ParticleSystem>();
-    for (int i = 0; i < 3; ++i) AudionManager::GetInstance()->AddSound(AudioClip::CreateSilent("pool", 0.5f));
+    for (int i = 0; i < 3; ++i)
+      AudionManager::GetInstance()->AddSound(AudioClip::CreateSilent("pool", 0.5f));
   }
   CompoundContrl* Flower(CompoundType kind, Vec3 at) {
     OrderContrl* o = Thing({"flower", ObjType::other, at, {0.4f, 0.6f}});
@@ -119,7 +121,8 @@ struct Machine : Shop {
     m->_Blue = slots[0];
     m->_Red = slots[1];
     m->_Yellow = slots[2];
-    for (const char* c : {"red", "yellow", "blue"}) m->color_sprites.push_back(BlankSprite(0.5f, 0.5f, c));
+    for (const char* c : {"red", "yellow", "blue"})
+      m->color_sprites.push_back(BlankSprite(0.5f, 0.5f, c));
     Node* liquor = w.CreateNode("liquor", n);
     liquor->AddComponent<SpriteRenderer>();
     liquor->SetActive(false);
@@ -129,7 +132,8 @@ struct Machine : Shop {
     work->autoPlay = false;
     m->_animation = work;
     m->particlesystem = w.CreateNode("bubbles", n)->AddComponent<ParticleSystem>();
-    for (int i = 0; i < 7; ++i) seedPictures.push_back(BlankSprite(0.3f, 0.3f, "seed" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i)
+      seedPictures.push_back(BlankSprite(0.3f, 0.3f, "seed" + std::to_string(i)));
     m->sprites = seedPictures;
     m->Template = [this](Vec3 p, Quat, Node* parent) {
       OrderContrl* s = Thing({"seed", ObjType::seed, p, {0.3f, 0.3f}, parent});
@@ -150,8 +154,8 @@ TEST(SeedMachine, EachSetOfColoursMakesItsOwnSeed) {
     std::vector<char> taps;
     int seed;
   } cases[] = {
-      {{'b'}, 0}, {{'y'}, 1}, {{'r'}, 2}, {{'b', 'y'}, 3}, {{'b', 'r'}, 4}, {{'y', 'r'}, 5},
-      {{'r', 'y', 'b'}, 6}, {{'b', 'b'}, 0}, {{'y', 'y', 'r'}, 5},
+      {{'b'}, 0},      {{'y'}, 1},           {{'r'}, 2},      {{'b', 'y'}, 3},      {{'b', 'r'}, 4},
+      {{'y', 'r'}, 5}, {{'r', 'y', 'b'}, 6}, {{'b', 'b'}, 0}, {{'y', 'y', 'r'}, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.taps.begin(), c.taps.end()));

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/street/Bridge.h"
@@ -10,6 +11,7 @@
 #include "locations/street/MoveCar.h"
 #include "locations/street/Trigger.h"
 #include "engine/tween/TweenAnimation.h"
+#include "services/ModelButton.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the driver seated with the mouse, the whole road
@@ -60,6 +62,10 @@ TEST(StreetPlay, TheDriverTakesTheWheelAndTheCarDrivesTheWholeLoop) {
   EXPECT_FALSE(figure->activeSelf());
   EXPECT_TRUE(t.car->Find("driver")->activeSelf());
   EXPECT_FALSE(t.Find("Run/driver/hint")->activeSelf());
+  Node* horn = t.car->Find("horn");
+  ASSERT_TRUE(horn->GetComponent<ModelButton>()->enabled());
+  t.Tap(horn->position());
+  EXPECT_TRUE(horn->GetComponent<AudioSource>()->isPlaying()) << "the seated driver honks";
 
   // Hold the finger down until the car has come round to the start again.
   Node* camera = t.camera;

@@ -188,7 +188,9 @@ TEST_F(StorePrompts, GateOpensOnlyForTheRightNumbersInOrder) {
     ui.Frame();
     EXPECT_EQ(GrownUpGate::Showing(), nullptr) << c.what;
     ASSERT_EQ(links.opened.size(), c.opens ? 1u : 0u) << c.what;
-    if (c.opens) EXPECT_EQ(links.opened[0].link, "https://example.org/page");
+    if (c.opens) {
+      EXPECT_EQ(links.opened[0].link, "https://example.org/page");
+    }
   }
 }
 

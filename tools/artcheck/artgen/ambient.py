@@ -5,8 +5,8 @@ from kit import circle, ellipse, rect, poly, stroke_path, star_points
 
 def draw(sheet):
     a = "ambient/"
-    parts = [(60, 70, 46), (110, 46, 56), (168, 66, 44), (116, 84, 40)]
-    sheet.save(a + "cloud.svg", 230, 130, [circle(x, y, r + 3, "#d4e8f2", line=0) for x, y, r in parts] +
+    parts = [(60, 84, 46), (110, 64, 56), (168, 80, 44), (116, 98, 40)]
+    sheet.save(a + "cloud.svg", 230, 150, [circle(x, y, r + 3, "#d4e8f2", line=0) for x, y, r in parts] +
                [circle(x, y, r, "#fbfdff", line=0) for x, y, r in parts])
     for name, fill in (("bulb_red", "#f0624a"), ("bulb_yellow", "#f8d04a"), ("bulb_off", "#d8cfc0")):
         sheet.save(a + name + ".svg", 40, 40, [circle(20, 20, 16, fill), circle(14, 14, 5, "#ffffff", line=0)])

@@ -89,7 +89,16 @@ def poster(sheet):
     sheet.save("florist/heart.svg", 56, 52, [path(heart_path(28, 28, 11), "#f0607a")])
 
 
+def vase(sheet):
+    glaze = "#6fb0d8"
+    items = [path("M22 6 L68 6 Q64 20 72 40 Q80 74 45 78 Q10 74 18 40 Q26 20 22 6 Z", glaze),
+             ellipse(45, 8, 24, 5, shade(glaze, 0.7)),
+             stroke_path("M26 46 Q45 54 64 46", shade(glaze, 1.4), 4)]
+    sheet.save("florist/vase.svg", 90, 80, items, pivot=(0.5, 0))
+
+
 def draw(sheet):
+    vase(sheet)
     for i, (head, colour) in enumerate(HEADS):
         sheet.save("florist/flower_%d.svg" % (i + 1), 60, 120, flower(head, colour))
     sheet.save("florist/bouquet_1.svg", 110, 150, bouquet(HEADS[0], HEADS[1]))

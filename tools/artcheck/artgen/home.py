@@ -53,6 +53,17 @@ def television(sheet):
         ellipse(45, 90, 22, 9, "#8a8a8a")], (0.5, 0.05))
 
 
+def light(sheet):
+    t = "home/toys/"
+    # Hangs from its pivot at the top of the cord.
+    _save(sheet, t + "ceiling_lamp", 140, 250, [
+        stroke_path("M70 2 L70 150", "#6b5a4a", 5),
+        path("M20 226 Q24 150 70 146 Q116 150 120 226 Z", "#f2b35a"),
+        ellipse(70, 226, 50, 10, "#d9923a")], (0.5, 1.0))
+    _save(sheet, t + "lamp_glow", 220, 120, [ellipse(110, 50, 100, 48, "#fff3b0", line=0),
+                                            ellipse(110, 40, 60, 28, "#fffbe0", line=0)])
+
+
 def pictures(sheet):
     t = "home/toys/"
     frame = lambda inner: [rect(4, 4, 152, 122, "#d99a4e", r=8), rect(18, 18, 124, 94, "#fff4dc", line=0)] + inner
@@ -196,6 +207,7 @@ def germs(sheet):
 
 def draw(sheet):
     clock(sheet)
+    light(sheet)
     television(sheet)
     pictures(sheet)
     doors(sheet)
