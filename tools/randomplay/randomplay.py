@@ -197,7 +197,9 @@ def check(before, after, log=""):
                             % (n["path"], p[0], p[1]))
         if limits and not (limits[0] - 0.5 <= p[0] <= limits[1] + 0.5):
             problems.append("%s at x %.2f is outside the world %.2f..%.2f" % (n["path"], p[0], limits[0], limits[1]))
-        if not (view[0] - 0.5 <= p[1] <= view[1] + 0.5):
+        # What a hand or a head holds goes where its holder goes; the holder is checked.
+        held_now = parent.split("/")[-1] in HANDS
+        if not held_now and not (view[0] - 0.5 <= p[1] <= view[1] + 0.5):
             problems.append("%s at y %.2f is outside the view %.2f..%.2f" % (n["path"], p[1], view[0], view[1]))
     held = {}
     for n in things(after):

@@ -132,6 +132,32 @@ TEST(Validator, CatchesEachKindOfError) {
   }
 }
 
+TEST(Validator, ATreeTooDeepIsOneProblemNotAStackOverflow) {
+  // A hundred thousand levels, in a scene and in a prefab.
+  std::string deep = "{\"name\": \"n\"}";
+  std::string open, close;
+  for (int i = 0; i < 100000; ++i) {
+    open += "{\"name\": \"n\", \"children\": [";
+    close += "]}";
+  }
+  deep = open + deep + close;
+  for (const char* file : {"scenes/Main.json", "prefabs/deep.json"}) {
+    SCOPED_TRACE(file);
+    ContentDir dir;
+    dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
+    dir.Write("scenes/Main.json", R"({"roots": [{"name": "fine"}]})");
+    dir.Write("settings.json", "{}");
+    dir.Write(file, std::string(file).starts_with("scenes") ? "{\"roots\": [" + deep + "]}"
+                                                             : "{\"root\": " + deep + "}");
+    AssetDatabase db(dir.root());
+    LogCapture quiet;
+    auto problems = ValidateContent(db);
+    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString());
+    EXPECT_NE(problems[0].message.find("nest more than 256 levels"), std::string::npos)
+        << problems[0].ToString();
+  }
+}
+
 // Tests run from the source folder (see tests/CMakeLists.txt).
 TEST(Validator, TheProjectContentIsValid) {
   std::ostringstream out;
