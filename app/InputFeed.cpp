@@ -4,19 +4,6 @@
 #include "engine/input/Screen.h"
 
 namespace tt::app {
-namespace {
-
-Key ToKey(ArrowKey k) {
-  switch (k) {
-    case ArrowKey::Left: return Key::LeftArrow;
-    case ArrowKey::Right: return Key::RightArrow;
-    case ArrowKey::Up: return Key::UpArrow;
-    case ArrowKey::Down: return Key::DownArrow;
-  }
-  return Key::LeftArrow;
-}
-
-}  // namespace
 
 void FeedInput(World& world, const InputEvent& e) {
   Input& input = world.Get<Input>();
@@ -28,8 +15,8 @@ void FeedInput(World& world, const InputEvent& e) {
     case K::MouseDown: input.PressMouse(e.position); break;
     case K::MouseMove: input.MoveMouse(e.position); break;
     case K::MouseUp: input.ReleaseMouse(e.position); break;
-    case K::KeyDown: input.SetKey(ToKey(e.key), true); break;
-    case K::KeyUp: input.SetKey(ToKey(e.key), false); break;
+    case K::KeyDown: input.SetKey(e.key, true); break;
+    case K::KeyUp: input.SetKey(e.key, false); break;
     case K::Resized: world.Get<Screen>().SetSize(e.width, e.height); break;
     case K::Quit: break;
   }

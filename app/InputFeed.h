@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/sdl/SdlEvents.h"
+#include "engine/input/InputEvent.h"
 
 namespace tt {
 class World;

@@ -1,5 +1,6 @@
 #include "characters/CapData.h"
 
+#include "core/RigNames.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 
@@ -9,17 +10,15 @@ void CapData::Bind(TypeBuilder<CapData>& t) { (void)t; }
 TT_REGISTER_COMPONENT(CapData);
 
 namespace {
-constexpr int kKindCount = 13;
-const std::array<const char*, kKindCount> kKinds = {"houzi", "gou",  "cjl",   "dx",   "huli",
-                                                    "ls",    "lu",   "hm",    "mao",  "niao",
-                                                    "shizi", "tuzi", "zhu"};
+constexpr int kKindCount = static_cast<int>(rig::kKinds.size());
+// Column numbers of rig::kKinds.
 enum Kind { houzi, gou, cjl, dx, huli, ls, lu, hm, mao, niao, shizi, tuzi, zhu };
 
 struct XY {
   float x, y;
 };
 
-// Positions (x, y) by hat number (rows) and kind (columns, in kKinds order).
+// Positions (x, y) by hat number (rows) and kind (columns, in rig::kKinds order).
 constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions = {{
     {{{-0.02, 0.55}, {-0.05, 0.72}, {-0.03, 0.26}, {-0.05, 0.67}, {-0.14, -0.25}, {-0.02, 0.27}, {0.05, 0.32}, {0.02, 0.72}, {0.02, 0.59}, {-0.03, 0.5}, {0.01, 0.55}, {0.04, -0.02}, {-0.06, 0.57}}},  // hat 0
     {{{-0.02, 0.65}, {-0.05, 0.82}, {-0.03, 0.36}, {-0.05, 0.77}, {-0.14, -0.15}, {-0.36, 0.27}, {0.05, 0.42}, {0.02, 0.82}, {-0.3, 0.69}, {-0.03, 0.6}, {0.01, 0.65}, {0.04, 0.08}, {-0.06, 0.67}}},  // hat 1
@@ -101,7 +100,7 @@ void CapData::Awake() {
           if (e.angle != kSameAngle) angle = e.angle;
         }
       XY p = kPositions[hat][k];
-      Add(TransData[hat], kKinds[k], {p.x, p.y, 0}, {scale, scale, scale}, angle);
+      Add(TransData[hat], std::string(rig::kKinds[k]), {p.x, p.y, 0}, {scale, scale, scale}, angle);
     }
   }
 }

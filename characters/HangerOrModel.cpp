@@ -2,6 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,7 +21,7 @@ constexpr int kCarriedLayer = 9;
 
 Node* WornGarment(const Node* model) {
   for (const auto& child : model->children())
-    if (child->name().find("yi") != std::string::npos) return child.get();
+    if (child->name().find(rig::kGarment) != std::string::npos) return child.get();
   return nullptr;
 }
 }  // namespace

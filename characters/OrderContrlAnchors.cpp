@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -13,14 +14,14 @@ const Vec3 kNowhere{-kInf, -kInf, -kInf};
 }  // namespace
 
 Vec3 OrderContrl::GetLeftHand() const {
-  Node* hand = node()->Find("zuoshou");
+  Node* hand = node()->Find(rig::kLeftArm);
   auto* r = hand ? hand->GetComponent<SpriteRenderer>() : nullptr;
   if (!r) return kNowhere;
   return r->bounds().min();
 }
 
 Vec3 OrderContrl::GetRightHand() const {
-  Node* hand = node()->Find("youshou");
+  Node* hand = node()->Find(rig::kRightArm);
   auto* r = hand ? hand->GetComponent<SpriteRenderer>() : nullptr;
   if (!r) return kNowhere;
   Bounds b = r->bounds();
@@ -28,7 +29,7 @@ Vec3 OrderContrl::GetRightHand() const {
 }
 
 Vec3 OrderContrl::GetHead() const {
-  Node* head = node()->Find("tou");
+  Node* head = node()->Find(rig::kHead);
   auto* c = head ? head->GetComponent<Collider2D>() : nullptr;
   if (!c) return kNowhere;
   Bounds b = c->bounds();

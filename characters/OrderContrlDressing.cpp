@@ -4,6 +4,7 @@
 #include "characters/Cloth.h"
 #include "characters/WardrobeAssets.h"
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
@@ -16,11 +17,8 @@ namespace tt {
 namespace {
 constexpr float kReach = 0.9f;
 constexpr float kDropSeconds = 0.3f;
-constexpr std::array<std::string_view, 5> kBodyParts = {"zuoshou", "youshou", "zuotui", "youtui",
-                                                        "shenti"};
-
 bool IsBodyPart(const std::string& name) {
-  for (std::string_view part : kBodyParts)
+  for (std::string_view part : rig::kBodyParts)
     if (name == part) return true;
   return false;
 }
@@ -78,7 +76,7 @@ bool OrderContrl::Dressed(std::vector<Ref<OrderContrl>>& humanList) {
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
     if (!w || LastParent == w->node()) continue;
-    Node* body = w->node()->Find("shenti");
+    Node* body = w->node()->Find(rig::kBody);
     if (!body) continue;
     float distance = Vec2::Distance(position().xy(), body->position().xy());
     if (distance >= kReach) {
@@ -92,7 +90,7 @@ bool OrderContrl::Dressed(std::vector<Ref<OrderContrl>>& humanList) {
     Node* before = w->node()->childCount() ? w->node()->GetChild(w->node()->childCount() - 1) : nullptr;
     SetParent(w->node());
     SetActive(false);
-    if (before && before != node() && before->name().find("yi") != std::string::npos &&
+    if (before && before != node() && before->name().find(rig::kGarment) != std::string::npos &&
         _type == ObjType::clothes) {
       before->SetActive(true);
       if (w->Collider2d) Tweens::Move(before, w->Collider2d->bounds().min(), kDropSeconds);

@@ -1,5 +1,6 @@
 #include "characters/CapData.h"
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,7 +17,7 @@ bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex)
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
     if (!w || LastParent == w->node() || w->handingOver_) continue;
-    Node* head = w->node()->Find("tou");
+    Node* head = w->node()->Find(rig::kHead);
     if (!head) continue;
     float distance = Vec2::Distance(head->position().xy(), position().xy());
     Log::Debug("换帽子", w->node()->name(), " ", idnex, " ", node()->name(), " ", distance);

@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -22,7 +23,7 @@ float PlaneDistance(Vec3 a, Vec3 b) { return Vec2::Distance(a.xy(), b.xy()); }
 
 // A garment named "yi..." keeps its size in a hand.
 bool IsWornGarment(const OrderContrl& o, ObjType kind) {
-  return o.node()->name().find("yi") != std::string::npos && kind == ObjType::clothes;
+  return o.node()->name().find(rig::kGarment) != std::string::npos && kind == ObjType::clothes;
 }
 
 void SetSortingOrder(OrderContrl& o, int order) {
@@ -85,18 +86,18 @@ bool OrderContrl::TakeThing() {
     if (c->OrderLeft != this && !fromHere) {
       Vec3 anchor = c->GetLeftHand();
       if (PlaneDistance(position(), anchor) < kReach) {
-        TakeIntoHand(*c, c->node()->Find("zuoshou"), c->OrderLeft, anchor);
+        TakeIntoHand(*c, c->node()->Find(rig::kLeftArm), c->OrderLeft, anchor);
         return true;
       }
     }
     if (c->OrderRight != this && !fromHere) {
       Vec3 anchor = c->GetRightHand();
       if (PlaneDistance(position(), anchor) < kReach) {
-        TakeIntoHand(*c, c->node()->Find("youshou"), c->OrderRight, anchor);
+        TakeIntoHand(*c, c->node()->Find(rig::kRightArm), c->OrderRight, anchor);
         return true;
       }
     }
-    Node* head = c->node()->Find("tou");
+    Node* head = c->node()->Find(rig::kHead);
     if (cap_ID < 0 && c->OrderCenter != this && !fromHere && head) {
       float h = 0;
       if (ownBox) {

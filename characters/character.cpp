@@ -2,6 +2,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/ModelDrag.h"
+#include "core/RigNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
@@ -26,17 +27,17 @@ constexpr float kEatSeconds = 1.3f;
 }  // namespace
 
 void character::Awake() {
-  Node* head = node()->Find("tou");
+  Node* head = node()->Find(rig::kHead);
   Head = head ? head->GetComponent<SpriteRenderer>() : nullptr;
   if (Head) general = Head->sprite;
 }
 
 void character::Start() {
   drag = GetComponent<ModelDrag>();
-  LeftHand = node()->Find("zuoshou");
-  RightHand = node()->Find("youshou");
-  LeftLeg = node()->Find("zuotui");
-  RightLeg = node()->Find("youtui");
+  LeftHand = node()->Find(rig::kLeftArm);
+  RightHand = node()->Find(rig::kRightArm);
+  LeftLeg = node()->Find(rig::kLeftLeg);
+  RightLeg = node()->Find(rig::kRightLeg);
   if (!Head) Log::Error(node()->name(), "找不到头");
   time = static_cast<float>(Random::Range(7, 11));
 }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/physics/BoxCollider.h"
@@ -122,7 +123,7 @@ void Container::Stain() {
 
 void Container::ClearStain() {
   if (!ChildOrder) return;
-  if (Node* stain = ChildOrder->node()->Find("wuzi"))
+  if (Node* stain = ChildOrder->node()->Find(rig::kStain))
     if (auto* r = stain->GetComponent<SpriteRenderer>()) r->color = Color::clear();
 }
 

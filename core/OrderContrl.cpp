@@ -9,6 +9,7 @@
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
 #include "core/PanRange.h"
+#include "core/RigNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -122,10 +123,10 @@ void OrderContrl::Awake() {
     Collider2d = GetComponent<Collider2D>();
     Sr = GetComponent<SpriteRenderer>();
   } else {
-    Node* boxNode = node()->Find("box");
+    Node* boxNode = node()->Find(rig::kBox);
     if (!boxNode) Log::Error(node()->name(), "找不到box");
     Collider2d = boxNode ? boxNode->GetComponent<Collider2D>() : nullptr;
-    Node* leg = node()->Find("zuotui");
+    Node* leg = node()->Find(rig::kLeftLeg);
     Sr = leg ? leg->GetComponent<SpriteRenderer>() : nullptr;
   }
   if (type == ObjType::cliff) ColliderController::cliffArea.push_back(Collider2d);
@@ -145,7 +146,7 @@ void OrderContrl::Awake() {
 
 void OrderContrl::Start() {
   if (Camera* main = Camera::main()) moveCamera = main->GetComponent<PanRange>();
-  if (Node* stain = node()->Find("wuzi")) Wz = stain->GetComponent<SpriteRenderer>();
+  if (Node* stain = node()->Find(rig::kStain)) Wz = stain->GetComponent<SpriteRenderer>();
   if (drag) {
     drag->BeginEvent.AddListener(this, [this] { OnLift(); });
     drag->OverEvent.AddListener(this, [this] { OnDropSprite(); });

@@ -6,6 +6,7 @@
 #include "core/Figure.h"
 #include "core/LinearEquation.h"
 #include "core/OrderContrl.h"
+#include "core/RigNames.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
@@ -50,7 +51,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
     return;
   }
   if (_type != ObjType::animals && _type != ObjType::DontComeIn && TakeThing()) return;
-  if (node()->name().find("yi") != std::string::npos && type == ObjType::clothes)
+  if (node()->name().find(rig::kGarment) != std::string::npos && type == ObjType::clothes)
     node()->SetLocalScale({1.5f, 1.5f, 1});
   Node* vessel = CantComeIn ? nullptr : CanMoveArea();
   if (vessel && !InLastPareanrtsList(vessel)) {

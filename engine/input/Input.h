@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/World.h"
 
 namespace tt {
-
-/// Keys that drive the input axes.
-enum class Key { LeftArrow, RightArrow, UpArrow, DownArrow };
 
 /// Where a raw pointer event came from. Back ends that translate touches into mouse
 /// events (or the reverse) mark the copies, and Input drops them, so one finger never

@@ -74,10 +74,10 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       if (e.key.repeat) return std::nullopt;
       switch (e.key.keysym.sym) {
-        case SDLK_LEFT: out.key = ArrowKey::Left; break;
-        case SDLK_RIGHT: out.key = ArrowKey::Right; break;
-        case SDLK_UP: out.key = ArrowKey::Up; break;
-        case SDLK_DOWN: out.key = ArrowKey::Down; break;
+        case SDLK_LEFT: out.key = Key::LeftArrow; break;
+        case SDLK_RIGHT: out.key = Key::RightArrow; break;
+        case SDLK_UP: out.key = Key::UpArrow; break;
+        case SDLK_DOWN: out.key = Key::DownArrow; break;
         default: return std::nullopt;
       }
       out.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;

@@ -3,30 +3,11 @@
 #include <map>
 #include <optional>
 
-#include "engine/base/Vec2.h"
+#include "engine/input/InputEvent.h"
 
 union SDL_Event;
 
 namespace tt {
-
-enum class ArrowKey { Left, Right, Up, Down };
-
-/// One input happening in engine terms. Positions are screen pixels with (0, 0) at the
-/// bottom left. The mouse is finger 0; touch fingers get ids from 1 up while they are
-/// down.
-struct InputEvent {
-  enum class Kind {
-    FingerDown, FingerMove, FingerUp,
-    MouseDown, MouseMove, MouseUp,
-    KeyDown, KeyUp,
-    Resized, Quit,
-  };
-  Kind kind = Kind::Quit;
-  int finger = 0;
-  Vec2 position;
-  ArrowKey key = ArrowKey::Left;
-  int width = 0, height = 0;  ///< Resized
-};
 
 /// Turns SDL events into input events for a window of the given size. SDL's copies, the
 /// mouse events it makes from touches and the touch events it makes from the mouse, are

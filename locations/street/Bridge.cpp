@@ -72,12 +72,13 @@ void Bridge::OnTriggerExit2D(Collider2D& other) {
 }
 
 void Bridge::aaa() {
-  if (!tire_L && !tire_R) finish = false;
+  if (!tire_L && !tire_R) finish = landed_ = false;
   MeetCar();
 }
 
 void Bridge::OnTriggerStay2D(Collider2D& other) {
-  if (!other.node()->CompareTag("Car") || !tire_L || !tire_R || finish) return;
+  if (!other.node()->CompareTag("Car") || !tire_L || !tire_R) return;
+  if (finish && !BacksOntoWater(*other.node())) return;
   Node* part = Part();
   if (!part) return;
   finish = true;
@@ -96,6 +97,7 @@ void Bridge::Carry() {
   if (!moveCar) moveCar = Car->GetComponent<MoveCar>();
   if (moveCar) moveCar->Speed = 0;
   Car->SetParent(part);
+  landed_ = false;
   meet_.Kill();
   const bool fromLeft = isLeft;
   Ref<Bridge> self(this);
@@ -111,6 +113,14 @@ void Bridge::SetCarDown(bool fromLeft) {
   if (!Car || !part || Car->parent() != part) return;
   Car->SetParent(node()->root());
   if (moveCar) moveCar->Speed = fromLeft ? kSpeedFromLeft : kSpeedFromRight;
+  isLeft = !fromLeft;
+  landed_ = true;
+  landedX_ = Car->position().x;
+}
+
+bool Bridge::BacksOntoWater(const Node& car) const {
+  if (_bridge != bridge::bridge_s || !landed_ || ride_.IsActive()) return false;
+  return isLeft ? car.position().x > landedX_ : car.position().x < landedX_;
 }
 
 void Bridge::Finish() {

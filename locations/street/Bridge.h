@@ -50,6 +50,11 @@ class Bridge : public Component {
   void Carry();
   /// Puts the car back on the road, whether the ride arrived or was cut short.
   void SetCarDown(bool fromLeft);
+  /// After a ride the car still stands on the platform: backing towards the water takes
+  /// it across again instead of driving it over the river.
+  bool BacksOntoWater(const Node& car) const;
+  bool landed_ = false;
+  float landedX_ = 0;
   Tween ride_;
   Tween meet_;
 };

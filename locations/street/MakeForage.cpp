@@ -58,10 +58,11 @@ void MakeForage::PullPiece(Vec3 at) {
     scroll->canMove = false;
     if (auto* drag = piece->GetComponent<ModelDrag>()) {
       Ref<DragMoveCam> edge(scroll);
+      Ref<ModelDrag> mover(drag);
       auto once = std::make_shared<int>(0);
-      *once = drag->DragEvent.AddListener(piece, [edge, drag, once] {
+      *once = drag->DragEvent.AddListener(piece, [edge, mover, once] {
         if (edge) edge->canMove = true;
-        drag->DragEvent.RemoveListener(*once);
+        if (mover) mover->DragEvent.RemoveListener(*once);
       });
     }
   }

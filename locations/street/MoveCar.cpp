@@ -47,6 +47,15 @@ void MoveCar::Awake() {
   if (!source) source = GetComponent<AudioSource>();
 }
 
+void MoveCar::OnEnable() {
+  // A finger lifted while the street was away never reached Update: the car is parked.
+  if (IsMouseUp || world()->Get<Input>().GetMouseButton(0)) return;
+  IsMouseUp = true;
+  accSpeed = 0;
+  if (Smoke) Smoke->SetActive(false);
+  if (tweenAnimation) tweenAnimation->Play();
+}
+
 void MoveCar::Start() { width = static_cast<float>(world()->Get<Screen>().width()); }
 
 void MoveCar::Drive(bool left) {

@@ -34,6 +34,7 @@ class MoveCar : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
 namespace tt::test {
@@ -29,11 +30,7 @@ struct CastScene {
 
   explicit CastScene(const std::string& scene = "") {
     Log::SetConsole(false);
-    // The registries are static: start from none, as a fresh program does.
-    ColliderController::AreaList.clear();
-    ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
-    ModelDrag::haveClick = false;
+    ResetGameStatics();
     assets.MakeCurrent();
     w.MakeCurrent();
     w.Get<tt::Screen>().SetSize(1920, 1080);
@@ -47,7 +44,7 @@ struct CastScene {
     cam->SetPosition({0, 0, -10});
     cam->AddComponent<Camera>()->orthographicSize = 5.4f;
   }
-  ~CastScene() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
+  ~CastScene() { ResetGameStatics(); }
 
   Vec2 ScreenPoint(Vec3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
 

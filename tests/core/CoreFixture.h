@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
 namespace tt::test {
@@ -45,10 +46,7 @@ struct Town {
 
   Town() {
     Log::SetConsole(false);
-    ColliderController::AreaList.clear();
-    ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
-    ModelDrag::haveClick = false;
+    ResetGameStatics();
     Node* cam = w.CreateNode("Main Camera");
     cam->SetTag("MainCamera");
     cam->SetPosition({0, 0, -10});
@@ -64,7 +62,7 @@ struct Town {
     ground = groundNode->AddComponent<LinearEquation>();
     ground->CollectPoints();
   }
-  ~Town() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
+  ~Town() { ResetGameStatics(); }
 
   struct Blueprint {
     const char* name = "thing";

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "environment/BGContrl.h"
 #include "scenes/SceneContrl.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
 namespace tt::test {
@@ -31,11 +32,7 @@ struct TownScene {
 
   TownScene() {
     Log::SetConsole(false);
-    ColliderController::AreaList.clear();
-    ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
-    ModelDrag::haveClick = false;
-    BGContrl::SM_Count = 0;
+    ResetGameStatics();
     assets.MakeCurrent();
     device.MakeCurrent();
     w.MakeCurrent();
@@ -46,7 +43,7 @@ struct TownScene {
     sc = SceneContrl::Find();
     camera = sc ? sc->MainCamera.get() : nullptr;
   }
-  ~TownScene() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
+  ~TownScene() { ResetGameStatics(); }
 
   void Frames(int n) { StepFrames(w, n); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }

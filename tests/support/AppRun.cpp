@@ -1,15 +1,20 @@
 #include "tests/support/AppRun.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace tt::test {
 
 AppResult RunToytown(const std::string& args) {
-  auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "toytown";
-  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>&1";
+  auto exe =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "toytown";
+  std::string cmd =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>&1";
   AppResult r;
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;
@@ -21,10 +26,38 @@ AppResult RunToytown(const std::string& args) {
 }
 
 std::filesystem::path ScratchDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("toytown_test_" + name + "_" + std::to_string(getpid()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("toytown_test_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+nlohmann::json PlayScript(const std::string& scene, const std::string& scriptFile,
+                          const std::string& shotFolder, const std::filesystem::path& dir) {
+  std::ifstream in(scriptFile);
+  if (!in) {
+    ADD_FAILURE() << "no script " << scriptFile;
+    return nlohmann::json::object();
+  }
+  std::stringstream script;
+  script << in.rdbuf();
+  std::string text = script.str();
+  for (size_t at = text.find(shotFolder); at != std::string::npos; at = text.find(shotFolder, at))
+    text.replace(at, shotFolder.size(), (dir / "").string());
+  std::ofstream(dir / "play.txt") << text;
+  auto r = RunToytown("--headless --scene " + scene + " --script " + (dir / "play.txt").string() +
+                      " --dump " + (dir / "dump.json").string());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  std::istringstream lines(r.output);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+  std::ifstream dump(dir / "dump.json");
+  if (!dump) {
+    ADD_FAILURE() << "no dump from " << scriptFile << ": " << r.output;
+    return nlohmann::json::object();
+  }
+  return nlohmann::json::parse(dump);
 }
 
 nlohmann::json NodeAt(const nlohmann::json& dump, const std::string& path) {

@@ -83,7 +83,7 @@ TEST(SdlEventTranslation, ArrowKeysResizeAndClose) {
   auto k = t.Translate(key);
   ASSERT_TRUE(k);
   EXPECT_EQ(k->kind, Kind::KeyDown);
-  EXPECT_EQ(k->key, ArrowKey::Right);
+  EXPECT_EQ(k->key, Key::RightArrow);
   key.key.repeat = 1;
   EXPECT_FALSE(t.Translate(key));
   key.key.repeat = 0;

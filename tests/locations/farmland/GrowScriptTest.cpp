@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/support/AppRun.h"
@@ -19,19 +16,7 @@ using nlohmann::json;
 
 TEST(GrowScript, ACornCropGrowsFromSowingToHarvestAndItsBedIsSownAgain) {
   auto dir = ScratchDir("farmland_grow");
-  std::ifstream in("tests/locations/farmland/scripts/grow.txt");
-  std::stringstream script;
-  script << in.rdbuf();
-  std::ofstream(dir / "grow.txt") << std::regex_replace(script.str(), std::regex("out/farmland/"),
-                                                        (dir / "").string());
-  auto r = RunToytown("--headless --scene Main --script " + (dir / "grow.txt").string() +
-                      " --dump " + (dir / "dump.json").string());
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  std::istringstream lines(r.output);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-
-  json dump = json::parse(std::ifstream(dir / "dump.json"));
+  json dump = PlayScript("Main", "tests/locations/farmland/scripts/grow.txt", "out/farmland/", dir);
   int picked = 0;
   for (const auto& n : dump["nodes"])
     if (n["path"] == "Farmland/Ground/harvest" && n["sprite"] == "farmland/produce/ym") ++picked;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "locations/farmland/Kettle.h"
 #include "locations/farmland/SowSeed.h"
+#include "scenes/SceneContrl.h"
 #include "tests/locations/farmland/FarmlandFixture.h"
 
 namespace tt::test {
@@ -213,6 +214,32 @@ TEST(Soil, WateringAnEmptyBedOnlyTiltsTheCanAndPoursWithSound) {
   EXPECT_NEAR(can->node()->eulerAngles().z, 0, 0.1f);
   can->drag->OverEvent.Invoke();
   EXPECT_FALSE(can->Water->activeSelf());
+}
+
+TEST(Soil, TheToolsFindBedsMadeAfterThemAtTheEndOfALoadingPanel) {
+  Farm t;
+  SceneContrl* switcher;
+  {
+    World::BuildScope scope(t.w);
+    switcher = t.w.CreateNode("SceneContrl")->AddComponent<SceneContrl>();
+  }
+  Kettle* can = Can(t, {-5, 3});
+  SowSeed* bag = Bag(t, "Seed_ym", {5, 3});
+  t.Frames(1);
+  Container_Soil* bed = t.Bed("late", {0, 0}, {{"Seed_ym"}});
+  t.Frames(1);
+  MoveOver(*bag, bed->node()->position());
+  PourOn(*can, *bed);
+  EXPECT_FALSE(bed->Have);
+  EXPECT_FALSE(can->Water->activeSelf());
+  bag->drag->OverEvent.Invoke();
+  can->drag->OverEvent.Invoke();
+
+  switcher->LoadedScene.Invoke();
+  MoveOver(*bag, bed->node()->position());
+  EXPECT_TRUE(bed->Have);
+  PourOn(*can, *bed);
+  EXPECT_TRUE(can->Water->activeSelf());
 }
 
 TEST(Soil, APreSownBedWhoseDrawIsOneGrowsItsSecondStageByItself) {

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/support/AppRun.h"
@@ -20,19 +17,8 @@ using nlohmann::json;
 
 TEST(ShopScript, FlowersTieIntoABouquetAndThreeColoursMixIntoTheSixthSeed) {
   auto dir = ScratchDir("florist_shop");
-  std::ifstream in("tests/locations/florist/scripts/bouquet_and_seed.txt");
-  std::stringstream script;
-  script << in.rdbuf();
-  std::ofstream(dir / "play.txt") << std::regex_replace(script.str(), std::regex("out/florist/"),
-                                                        (dir / "").string());
-  auto r = RunToytown("--headless --scene Main --script " + (dir / "play.txt").string() +
-                      " --dump " + (dir / "dump.json").string());
-  ASSERT_EQ(r.exitCode, 0) << r.output;
-  std::istringstream lines(r.output);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-
-  json dump = json::parse(std::ifstream(dir / "dump.json"));
+  json dump = PlayScript("Main", "tests/locations/florist/scripts/bouquet_and_seed.txt",
+                         "out/florist/", dir);
   json bouquet = NodeAt(dump, "Florist/Ground/flower0");
   EXPECT_EQ(bouquet["sprite"], "florist/bouquet_1");
   json inside = NodeAt(dump, "Florist/Ground/flower0/flower1");

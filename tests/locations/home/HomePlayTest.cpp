@@ -28,17 +28,6 @@ struct Home : TownScene {
     camera->SetPosition({x, p.y, p.z});
     Frames(1);
   }
-  void Drag(Vec3 from, Vec3 to, int steps = 10) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(ScreenPoint(from));
-    Frames(2);
-    for (int i = 1; i <= steps; ++i) {
-      input.MoveMouse(ScreenPoint(from + (to - from) * (i / float(steps))));
-      Frames(1);
-    }
-    input.ReleaseMouse(ScreenPoint(to));
-    Frames(1);
-  }
 };
 
 TEST(HomePlay, ThreeTapsOnTheLightLeaveTheRoomOneStepDarker) {
@@ -103,6 +92,24 @@ TEST(HomePlay, TheBowlFillsWhenHeldUnderTheRunningTap) {
   EXPECT_NEAR(water->color.a, 1, 1e-3f);
   input.ReleaseMouse(t.ScreenPoint(under));
   t.Seconds(2);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(HomePlay, TheChairSlidesWithTheFingerAndStopsAtItsLimits) {
+  Home t;
+  Node* chair = t.Find("Home/rooms/chair");
+  Input& input = t.w.Get<Input>();
+  input.PressMouse(t.ScreenPoint({3.2f, -2.4f, 0}));
+  t.Frames(1);
+  const float cameraX = t.camera->position().x;
+  for (float x : {6.0f, 9.2f, 1.0f, 4.5f}) {
+    input.MoveMouse(t.ScreenPoint({x, -2.4f, 0}));
+    t.Frames(1);
+    EXPECT_NEAR(chair->position().x, std::clamp(x, 2.0f, 8.0f), 1e-3f) << x;
+  }
+  input.ReleaseMouse(t.ScreenPoint({4.5f, -2.4f, 0}));
+  t.Frames(2);
+  EXPECT_FLOAT_EQ(t.camera->position().x, cameraX) << "sliding the chair does not pan the view";
   EXPECT_EQ(t.Errors(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/home/HomeOtherEvents.h"
+#include "locations/home/HouseClickEvents.h"
 #include "locations/home/Tissue.h"
 #include "tests/characters/CharactersFixture.h"
 
@@ -226,6 +227,36 @@ TEST(HomeHobbyhorse, ASingleRockEndsUprightAndTheEndlessRockPausesAndResumes) {
   t.Seconds(10);
   EXPECT_GE(SignedZ(horse), -15.01f);
   EXPECT_LE(SignedZ(horse), 15.01f);
+}
+
+TEST(HomeToys, TheToyHenHouseOpensItsDoorsAndTheToyWindmillStartsTurning) {
+  for (bool locked : {false, true}) {
+    Toys t;
+    Node* hens = t.w.CreateNode("henhouse", t.home);
+    for (float x : {-1.0f, 1.0f}) t.w.CreateNode("door", hens)->SetLocalPosition({x, 0, 0});
+    HouseClickEvents* house;
+    {
+      World::BuildScope scope(t.w);
+      house = hens->AddComponent<HouseClickEvents>();
+    }
+    house->IsClickHenHouse = locked;
+    house->HenHouse();
+    t.Seconds(0.65f);
+    EXPECT_FLOAT_EQ(hens->GetChild(0)->localPosition().x, locked ? -1 : -3);
+    EXPECT_FLOAT_EQ(hens->GetChild(1)->localPosition().x, locked ? 1 : 2.95f);
+  }
+  Toys t;
+  Node* mill = t.w.CreateNode("windmill", t.home);
+  for (bool shown : {true, false, true}) t.w.CreateNode("part", mill)->SetActive(shown);
+  HouseClickEvents* house;
+  {
+    World::BuildScope scope(t.w);
+    house = mill->AddComponent<HouseClickEvents>();
+  }
+  house->Windmill();
+  EXPECT_TRUE(mill->GetChild(0)->activeSelf());
+  EXPECT_TRUE(mill->GetChild(1)->activeSelf());
+  EXPECT_FALSE(mill->GetChild(2)->activeSelf());
 }
 
 /// Two wet patches below the home, where the tissue looks for them.

@@ -59,8 +59,8 @@ TEST(Bridge, TheFerryCarriesTheCarOnlyWithBothWheelsOnAndOncePerVisit) {
   EXPECT_NEAR(r.car->position().x, -3.2f + 2.61f + 2.7f, 1e-3);
   EXPECT_FLOAT_EQ(r.move->Speed, 0.18f) << "speed after a ride from the left";
 
-  r.CarAt(3.9f, 5);  // the left wheel leaves and comes back: the same visit
-  r.CarAt(2.1f, 70);
+  r.CarAt(3.9f, 5);  // a wheel leaves and comes back short of the water: the same visit
+  r.CarAt(2.3f, 70);
   EXPECT_EQ(r.car->parent(), r.home);
   EXPECT_NEAR(r.part->localPosition().x, 2.61f, 1e-4);
 
@@ -73,6 +73,23 @@ TEST(Bridge, TheFerryCarriesTheCarOnlyWithBothWheelsOnAndOncePerVisit) {
   EXPECT_EQ(r.car->parent(), r.home);
   EXPECT_NEAR(r.part->localPosition().x, -2.7f, 1e-4);
   EXPECT_FLOAT_EQ(r.move->Speed, 0.16f) << "speed after a ride from the right";
+}
+
+TEST(Bridge, BackingOffTheFerryTowardsTheWaterRidesBackInsteadOfCrossingTheRiver) {
+  BridgeRoad r(bridge::bridge_s);
+  r.Frames(30);
+  r.CarAt(-3.2f, 4);
+  r.Frames(65);
+  ASSERT_EQ(r.car->parent(), r.home);
+  const float landed = r.car->position().x;
+
+  r.CarAt(landed - 0.3f, 4);  // the child holds the other way straight away
+  EXPECT_EQ(r.car->parent(), r.part) << "the platform takes it back";
+  r.Frames(65);
+  EXPECT_EQ(r.car->parent(), r.home);
+  EXPECT_NEAR(r.part->localPosition().x, -2.7f, 1e-4);
+  EXPECT_NEAR(r.car->position().x, landed - 0.3f - 2.61f - 2.7f, 1e-3) << "on the bank it came from";
+  EXPECT_FLOAT_EQ(r.move->Speed, 0.16f);
 }
 
 TEST(Bridge, ARideCutShortStillSetsTheCarDown) {

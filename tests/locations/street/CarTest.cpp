@@ -119,6 +119,25 @@ TEST(MoveCar, AHeldFingerDrivesItsHalfOfTheScreenPerFrameAndTheCarCoastsToAStop)
   EXPECT_LT(s.car->position().x, stopped);
 }
 
+TEST(MoveCar, AFingerLiftedWhileTheStreetIsAwayLeavesTheCarParked) {
+  Street s;
+  s.Car({0, 0, 0});
+  s.Frames(1);
+  s.Press(kRightHalf);
+  s.Frames(30);
+  s.home->SetActive(false);  // a door taken mid-drive
+  s.Frames(1);
+  s.Lift(kRightHalf);
+  s.Frames(2);
+  s.home->SetActive(true);
+  s.Frames(1);
+  const Vec3 back = s.car->position();
+  s.Frames(20);
+  EXPECT_FALSE(s.car->GetChild(3)->activeSelf()) << "no smoke on a parked car";
+  EXPECT_FLOAT_EQ(s.car->position().x, back.x) << "it does not drive off on its own";
+  EXPECT_NE(s.car->position().y, back.y) << "the idle motion plays again";
+}
+
 TEST(MoveCar, ABoostStripAddsSpeedOnlyBelowItsCapAndTheExtraFadesDownToCruising) {
   struct Case {
     float start;

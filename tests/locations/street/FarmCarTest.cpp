@@ -75,7 +75,9 @@ TEST(FarmlabdCar, ThreeCoupledWagonsSlideIntoPlaceGrowTheHullAndSetTheTrainOff) 
     EXPECT_EQ(hull->center, hulls[i][0]);
     EXPECT_EQ(hull->size, hulls[i][1]);
     EXPECT_FALSE(wagon->GetComponent<BoxCollider>()->enabled());
-    if (i < 2) EXPECT_FLOAT_EQ(f.farmCar->localPosition().x, 5) << "the train waits for three";
+    if (i < 2) {
+      EXPECT_FLOAT_EQ(f.farmCar->localPosition().x, 5) << "the train waits for three";
+    }
   }
   // Out (1 s), back, out again, then it settles: 4 s in all.
   int peaks = 0;

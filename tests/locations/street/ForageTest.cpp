@@ -104,7 +104,9 @@ TEST(Forage, APieceIsEatenOnlyAtAnActiveMouthWithinReach) {
     EXPECT_EQ(p.Pieces().empty(), c.eaten);
     EXPECT_EQ(p.SoundPlaying(4), c.eaten);
     EXPECT_EQ(p.sparkle->isPlaying(), c.eaten);
-    if (c.eaten) EXPECT_EQ(p.sparkle->node()->position().xy(), c.sparkleAt);
+    if (c.eaten) {
+      EXPECT_EQ(p.sparkle->node()->position().xy(), c.sparkleAt);
+    }
   }
 }
 

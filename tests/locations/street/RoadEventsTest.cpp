@@ -68,7 +68,9 @@ TEST(Trigger, AZoneOfFourOrMoreNeverDrawsTheLastIndexAgainButSmallerZonesMay) {
       r.Visit(zone);
       const int drawn = r.ActiveChild(zone);
       ASSERT_EQ(drawn, Trigger::LastIndex);
-      if (zone == big || zone == other) EXPECT_NE(drawn, before) << "lap " << lap;
+      if (zone == big || zone == other) {
+        EXPECT_NE(drawn, before) << "lap " << lap;
+      }
       if (zone == big) bigDraws.insert(drawn);
       if (zone == small) smallRepeats += drawn == before;
       if (zone == point) pointRepeats += drawn == before;

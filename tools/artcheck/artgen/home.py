@@ -183,6 +183,23 @@ def hidden_room(sheet):
                                            circle(85, 78, 24, "#e4553f")], BOTTOM)
 
 
+def farm_set(sheet):
+    t = "home/toys/"
+    # Drawn large and shown at a third: the doors' travel is in the toy's own units.
+    _save(sheet, t + "toy_henhouse", 600, 520, [
+        poly([(300, 8), (592, 200), (8, 200)], "#e4553f"),
+        rect(40, 196, 520, 316, "#f4d9a8", r=10), rect(200, 250, 200, 262, "#7a4a3a", line=0)], (0.5, 0.0))
+    _save(sheet, t + "toy_henhouse_door", 200, 262, [rect(4, 4, 192, 254, "#c98b52", r=8),
+                                                    stroke_path("M20 20 L180 240 M180 20 L20 240", "#a06a3a", 8)])
+    _save(sheet, t + "toy_windmill", 300, 520, [poly([(110, 40), (190, 40), (260, 512), (40, 512)], "#f4efe6"),
+                                               rect(120, 380, 60, 132, "#7a9ac8", r=10)], (0.5, 0.0))
+    blades = [poly([(150, 150), (140, 20), (160, 20)], "#c98b52")]
+    for turn in (90, 180, 270):
+        blades.append(poly([(150, 150), (140, 20), (160, 20)], "#c98b52").replace(
+            "/>", ' transform="rotate(%d 150 150)"/>' % turn))
+    _save(sheet, t + "toy_sails", 300, 300, blades + [circle(150, 150, 18, "#7a4a3a")])
+
+
 def germs(sheet):
     g = "home/germs/"
 
@@ -218,4 +235,5 @@ def draw(sheet):
     bees(sheet)
     chair(sheet)
     hidden_room(sheet)
+    farm_set(sheet)
     germs(sheet)
