@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "characters/capData.h"
+#include "characters/CapPose.h"
 #include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
 

@@ -1,5 +1,6 @@
 #include "engine/anim/Slot.h"
 
+#include "engine/base/Assert.h"
 #include "engine/scene/Node.h"
 
 namespace tt {
@@ -38,6 +39,7 @@ void Slot::SetColor(Color c) {
 }
 
 void Slot::Show() {
+  TT_ASSERT(g_present, "the render floor is linked and has set the slot presenter");
   Node* n = node_.get();
   if (n && g_present) g_present(*n, display(), color_);
 }

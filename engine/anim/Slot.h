@@ -16,7 +16,7 @@ struct Sprite;
 class Slot {
  public:
   /// Puts a display (null: none) and a tint on a node. Sprite renderers sit above the
-  /// armature, so the render floor sets this at start-up; until then slots show nothing.
+  /// armature, so the render floor sets this at start-up.
   using Presenter = void (*)(Node& node, const std::shared_ptr<Sprite>& display, Color color);
   static bool SetPresenter(Presenter present);
 

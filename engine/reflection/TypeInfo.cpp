@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 
@@ -67,6 +68,7 @@ bool TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   auto& r = TheRegistry();
   if (r.byName.count(info->name)) {
     Log::Error("TypeRegistry: the type \"", info->name, "\" is registered twice");
+    TT_ASSERT(false, "each component type registers once, beside its class");
     return false;
   }
   r.byType[info->type] = info.get();

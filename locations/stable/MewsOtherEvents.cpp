@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "scenes/DayNight.h"
 #include "scenes/SceneContrl.h"
@@ -37,6 +38,8 @@ void MewsOtherEvents::Bind(TypeBuilder<MewsOtherEvents>& t) {
 TT_REGISTER_COMPONENT(MewsOtherEvents);
 
 void MewsOtherEvents::Start() {
+  // The controller lives on the town's camera, outside the stable's own prefab.
+  if (!BGContrl) BGContrl = world()->FindObjectOfType<DayNight>(true);
   UAC = Light ? Light->GetComponent<Armature>() : nullptr;
   if (!UAC) Log::Error(node()->Path(), ": the surprise light has no armature");
   if (!wg_box || !qw_box) Log::Error(node()->Path(), ": the surprise needs its two holders wg_box and qw_box");

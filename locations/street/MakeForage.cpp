@@ -1,5 +1,8 @@
 #include "locations/street/MakeForage.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/content/NodeTemplateCodec.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
@@ -38,15 +41,20 @@ void MakeForage::Start() {
 void MakeForage::Update() {
   Camera* cam = Camera::main();
   if (!cam || !box || !Template) return;
+  // Every new finger is aimed before any piece comes out: a fresh piece lies in front of
+  // the rack and would hide it from a second finger landing in the same frame.
+  std::vector<std::pair<int, Vec3>> pulls;
   for (const Touch& t : world()->Get<Input>().touches()) {
     if (t.phase != TouchPhase::Began) continue;
     RaycastHit hit;
-    if (!world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit) ||
-        hit.collider != box.get())
-      continue;
-    SetTouchID(t.fingerId);
-    FingerID = t.fingerId;
-    PullPiece({hit.point.x, hit.point.y, 0});
+    if (world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit) &&
+        hit.collider == box.get())
+      pulls.emplace_back(t.fingerId, Vec3{hit.point.x, hit.point.y, 0});
+  }
+  for (const auto& [finger, at] : pulls) {
+    SetTouchID(finger);
+    FingerID = finger;
+    PullPiece(at);
   }
 }
 

@@ -120,6 +120,26 @@ TEST(Rig, TheEatsScheduledReturnReplacesALaterSmileAndKeepsASleeperAsleep) {
   EXPECT_EQ(head(asleep), t.blink);
 }
 
+// The faces reach the rig through the placeable object, which knows the rig only as a Figure.
+TEST(Rig, ALiftedFigureSmilesAndIsPutDownAwakeWithItsOrdinaryFace) {
+  Wardrobe t;
+  OrderContrl* o = t.Figure("mao", {0, -2, 0});
+  t.Frames(1);
+  t.Rig(o).Sleep();
+  auto head = [&] { return o->node()->Find("tou")->GetComponent<SpriteRenderer>()->sprite; };
+  const Vec2 at = t.Screen({0, -1}), to = at + Vec2{40, 0};
+  t.input().PressFinger(1, at);
+  t.Frames(1);
+  ASSERT_TRUE(o->drag->isClick);
+  EXPECT_EQ(head(), t.smile);
+  t.input().MoveFinger(1, to);
+  t.Frames(1);
+  t.input().ReleaseFinger(1, to);
+  t.Frames(2);
+  EXPECT_FALSE(t.Rig(o).isSleep) << "putting a figure down wakes it";
+  EXPECT_EQ(head(), t.general);
+}
+
 TEST(Rig, AFigureWithoutAHeadLogsItAndIgnoresFaces) {
   Wardrobe t;
   OrderContrl* o = t.Figure("mao", {0, -2, 0});

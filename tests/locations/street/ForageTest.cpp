@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.h"
 #include "locations/street/Forage.h"
 #include "locations/street/MakeForage.h"
@@ -75,6 +77,24 @@ TEST(MakeForage, EachFingerOnTheDispenserPullsItsOwnPiece) {
   EXPECT_NEAR(second->position().y, 3, 1e-3);
   EXPECT_NEAR(first->position().x, -3, 1e-3);
   EXPECT_EQ(p.dispenser->FingerID, 2);
+}
+
+TEST(MakeForage, TwoFingersLandingOnTheDispenserInOneFrameEachPullAPiece) {
+  Paddock p;
+  p.dispenser->node()->SetPosition({-6, -2, 0.4f});  // behind the pieces, as in the farm yard
+  p.Frames(1);
+  p.input().PressFinger(1, p.Screen({-6, -2}));
+  p.input().PressFinger(2, p.Screen({-6, -2}));
+  p.Frames(1);
+  ASSERT_EQ(p.Pieces().size(), 2u) << "the first piece must not hide the rack from the second finger";
+  p.input().MoveFinger(1, p.Screen({-3, -2}));
+  p.input().MoveFinger(2, p.Screen({-6, 2}));
+  p.Frames(2);
+  std::vector<float> xs;
+  for (Forage* f : p.Pieces()) xs.push_back(f->node()->position().x);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_NEAR(xs[0], -6, 1e-3) << "each finger carries its own piece";
+  EXPECT_NEAR(xs[1], -3, 1e-3);
 }
 
 TEST(Forage, APieceIsEatenOnlyAtAnActiveMouthWithinReach) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "locations/barn/BartonOtherEvents.h"
+#include "locations/barn/Incubator.h"
+#include "locations/barn/Sheep.h"
+#include "locations/barn/egg.h"
+#include "tests/scenes/TownScene.h"
+
+// A child's gestures in the real town: the barn entered from the street's door, the hen
+// tapped in its house, the egg carried into the incubator, the sheep shorn, the key
+// carried to the cage's lock and the bucket held under the tap.
+
+namespace tt::test {
+namespace {
+
+struct Barn : TownScene {
+  Barn() {
+    Incubator::Count = 0;
+    Tap({4.5f, -1.6f, 0});  // the street's barn door
+    Seconds(6);
+  }
+  ~Barn() { Incubator::Count = 0; }
+  /// Takes what shows at `from` and lets it go with its centre at `to`.
+  void Carry(Vec3 from, Vec3 to, int steps = 10) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(from));
+    Frames(2);
+    for (int i = 1; i <= steps; ++i) {
+      input.MoveMouse(ScreenPoint(from + (to - Vec3{0, 1, 0} - from) * (float(i) / steps)));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
+    Frames(1);
+  }
+  std::string ErrorLines() const {
+    std::string out;
+    for (const auto& l : log.lines())
+      if (l.level >= LogLevel::Error) out += l.text + "\n";
+    return out;
+  }
+  Node* Laid() {
+    for (const char* name : {"Egg", "GoldEgg"})
+      if (Node* n = w.Find(name)) return n;
+    return nullptr;
+  }
+};
+
+TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
+  Barn t;
+  Node* hen = t.Find("Barton/henhouse/nest/muji");
+  Node* incubator = t.Find("Barton/incubator");
+  ASSERT_TRUE(hen && incubator);
+  Random::Seed(5);
+  Node* laid = nullptr;
+  // One egg in eight is golden; a golden one is smashed, taken away and the hen tapped again.
+  for (int tries = 0; tries < 8 && !(laid && laid->name() == "Egg"); ++tries) {
+    t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+    t.Seconds(1.5f);
+    laid = t.Laid();
+    ASSERT_NE(laid, nullptr);
+    if (laid->name() == "GoldEgg") {
+      t.Tap(laid->position());
+      t.Frames(2);
+      EXPECT_EQ(laid->GetComponent<egg>(), nullptr) << "the golden egg became a surprise";
+      t.Carry(laid->position(), {-8.5f, 1, 0});
+      t.Seconds(1);
+    }
+  }
+  ASSERT_EQ(laid->name(), "Egg");
+  EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw")) << "it rolls out of the nest into the straw";
+  const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
+  t.Tap(button);
+  EXPECT_FALSE(incubator->Find("door")->activeSelf()) << "open";
+  Node* slot = incubator->Find("slot1");
+  t.Carry(laid->position(), slot->position() + Vec3{0, 0.4f, 0});
+  t.Seconds(1);
+  ASSERT_EQ(laid->parent(), slot);
+  t.Tap(button);
+  EXPECT_TRUE(incubator->Find("door")->activeSelf()) << "closed";
+  EXPECT_EQ(laid->name(), "xiaoji");
+  EXPECT_TRUE(laid->GetChild(1)->activeSelf());
+  EXPECT_FALSE(laid->GetChild(0)->activeSelf());
+  EXPECT_EQ(Incubator::Count, 1);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
+  Barn t;
+  Node* clipper = t.Find("Barton/tuimaoji");
+  auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
+  ASSERT_TRUE(clipper && sheep);
+  // Rub the clipper to and fro over the sheep for three seconds.
+  Input& input = t.w.Get<Input>();
+  input.PressMouse(t.ScreenPoint(clipper->position()));
+  t.Frames(2);
+  const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
+  for (int f = 0; f < 180; ++f) {
+    input.MoveMouse(t.ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
+    t.Frames(1);
+  }
+  input.ReleaseMouse(t.ScreenPoint(over + Vec3{2.5f, 1, 0}));
+  t.Seconds(2);
+  EXPECT_EQ(sheep->Count, 0);
+  EXPECT_TRUE(sheep->IsBald);
+  std::vector<Node*> tufts;
+  for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
+    if (order->node()->name().rfind("wool", 0) == 0) tufts.push_back(order->node());
+  ASSERT_EQ(tufts.size(), 3u);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+TEST(BarnPlay, TheKeyOpensTheCageOnceAndTheBucketFillsOnlyUnderTheRunningTap) {
+  Barn t;
+  auto* toys = t.Find("Barton/toys")->GetComponent<BartonOtherEvents>();
+  ASSERT_NE(toys, nullptr);
+  Node* dinosaur = t.Find("Barton/toys/cage/dinosaur");
+  t.Carry(toys->Key->position(), toys->LockPoint->position() + Vec3{0, 0.2f, 0});
+  t.Seconds(1.5f);
+  EXPECT_TRUE(toys->Unlock);
+  EXPECT_FALSE(toys->Key) << "the key is used up";
+  EXPECT_TRUE(dinosaur->activeSelf());
+  EXPECT_FALSE(t.Find("Barton/toys/cage/bars")->activeSelf());
+
+  Node* pail = t.Find("Barton/toys/pail");
+  const Vec3 under = toys->WaterPoint->position();
+  t.Carry(pail->position(), under);
+  t.Seconds(1);
+  EXPECT_EQ(toys->WaterInBucket->color.a, 0) << "the tap is off";
+  t.Tap(t.Find("Barton/toys/tap")->position());
+  t.Seconds(0.8f);
+  t.Carry(pail->position(), under);
+  t.Seconds(1);
+  EXPECT_NEAR(toys->WaterInBucket->color.a, 1, 1e-3);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+}  // namespace
+}  // namespace tt::test

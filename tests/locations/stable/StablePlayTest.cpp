@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Armature.h"
+#include "engine/render/SpriteRenderer.h"
+#include "locations/stable/MewsOtherEvents.h"
+#include "locations/stable/MilkWithCow.h"
+#include "locations/stable/PourTheMilk.h"
+#include "environment/BGContrl.h"
+#include "tests/scenes/TownScene.h"
+
+// A child's gestures in the real town: the stable entered from the street's door, the
+// bucket carried to the cow and then to the pouring station, two things put on the
+// surprise's holders.
+
+namespace tt::test {
+namespace {
+
+struct Stable : TownScene {
+  Stable() {
+    MewsOtherEvents::Comein = false;
+    Tap({1.5f, -1.6f, 0});  // the street's stable door
+    Seconds(6);
+  }
+  ~Stable() { MewsOtherEvents::Comein = false; }
+  /// Takes what shows at `from` and lets it go with its centre at `to`.
+  void Carry(Vec3 from, Vec3 to, int steps = 10) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(from));
+    Frames(2);
+    for (int i = 1; i <= steps; ++i) {
+      input.MoveMouse(ScreenPoint(from + (to - Vec3{0, 1, 0} - from) * (float(i) / steps)));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
+    Frames(1);
+  }
+  float DarkeningAlpha() {
+    auto* night = camera ? camera->GetComponent<BGContrl>() : nullptr;
+    return night && night->Light ? night->Light->color.a : -1;
+  }
+};
+
+TEST(StablePlay, TheCowFillsTheBucketAndTheStationPoursItIntoABottle) {
+  Stable t;
+  Node* bucket = t.Find("Mews/leglen");
+  auto* cow = t.Find("Mews/udder")->GetComponent<MilkWithCow>();
+  auto* station = t.Find("Mews/majiu_wu_16")->GetComponent<PourTheMilk>();
+  ASSERT_TRUE(bucket && cow && station);
+  t.Carry(bucket->position(), t.Find("Mews/udder")->position() + Vec3{0, 1.2f, 0});
+  EXPECT_EQ(bucket->parent(), cow->node());
+  EXPECT_FALSE(bucket->activeSelf()) << "hidden while the cow is milked";
+  t.Seconds(2.2f);
+  ASSERT_TRUE(bucket->activeSelf());
+  EXPECT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 1);
+
+  // Held close to the pouring point but below it nothing pours; lifted above it the milk goes.
+  const Vec3 point = station->pos->position();
+  t.Carry(bucket->position(), point + Vec3{-1.2f, -0.3f, 0});
+  t.Seconds(0.5f);
+  EXPECT_EQ(station->milk.get(), nullptr);
+  EXPECT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 1);
+  t.Seconds(1.5f);
+  t.Carry(bucket->position(), point + Vec3{0, 0.5f, 0});
+  ASSERT_NE(station->milk.get(), nullptr);
+  Node* bottle = station->milk->node();
+  t.Seconds(0.8f);
+  EXPECT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 0);
+  t.Seconds(1.5f);
+  EXPECT_EQ(station->milk.get(), nullptr);
+  EXPECT_NE(bottle->parent(), station->node()) << "the bottle dropped out of the station";
+  EXPECT_NEAR(bottle->position().x, station->node()->position().x + 3.5f, 0.01f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(StablePlay, TheSurpriseDimsTheRoomAtNightAndLeavesTheDayClear) {
+  for (bool night : {false, true}) {
+    SCOPED_TRACE(night ? "night" : "day");
+    Stable t;
+    if (night) {
+      t.Tap(t.Find("Mews/SunMoon")->position());
+      t.Seconds(3);
+    }
+    const float before = SceneContrl::NowLuminance;
+    t.Carry(t.Find("Mews/hay")->position(), t.Find("Mews/surprise/wg_box")->position() + Vec3{0, 0.6f, 0});
+    t.Carry(t.Find("Mews/leglen")->position(), t.Find("Mews/surprise/qw_box")->position() + Vec3{0, 0.6f, 0});
+    t.Seconds(0.5f);
+    ASSERT_TRUE(MewsOtherEvents::Comein);
+    t.Seconds(1.5f);
+    EXPECT_NEAR(SceneContrl::NowLuminance, before - 0.2f, 1e-4);
+    EXPECT_NEAR(t.DarkeningAlpha(), night ? 1 - SceneContrl::NowLuminance : 0, 1e-3);
+    EXPECT_EQ(t.Find("Mews/cow")->GetComponent<Armature>()->GetSlot("mojing")->displayIndex(), 0);
+    t.Carry(t.Find("Mews/surprise/wg_box/hay")->position(), {-7, -1, 0});
+    t.Seconds(2);
+    EXPECT_FALSE(MewsOtherEvents::Comein);
+    EXPECT_NEAR(SceneContrl::NowLuminance, before, 1e-4);
+    EXPECT_EQ(t.Errors(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tt::test
