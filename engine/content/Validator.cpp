@@ -10,7 +10,6 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TextAsset.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -141,13 +140,6 @@ void ValidateAssets(AssetDatabase& assets, std::vector<ContentProblem>& out) {
   }
 }
 
-void ValidateSettings(const fs::path& file, std::vector<ContentProblem>& out) {
-  ParseError err;
-  if (!LoadContentFile(file, &err)) return AddParseProblem(err, out);
-  Settings settings;
-  CollectProblems(file, out, [&] { return settings.LoadDefaults(file); });
-}
-
 }  // namespace
 
 std::vector<ContentProblem> ValidateContent(AssetDatabase& assets) {
@@ -164,9 +156,7 @@ std::vector<ContentProblem> ValidateContent(AssetDatabase& assets) {
     for (const ContentCheck& check : ContentChecks())
       if (check.Claims(relative)) check.run(f, assets, problems);
     bool json = f.extension() == ".json";
-    if (relative == "settings.json") {
-      ValidateSettings(f, problems);
-    } else if (f.extension() == ".meta") {
+    if (f.extension() == ".meta") {
       ValidateMeta(f, problems);
     } else if (json && relative.starts_with("scenes/")) {
       if (relative != "scenes/index.json") ValidateScene(f, assets, problems);
