@@ -37,7 +37,9 @@ namespace {
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 constexpr double kFixedFrame = 1.0 / 60;
-/// A plain run without a display tours this long, writing a screenshot a second.
+/// A plain run without a display plays this script (in the content folder).
+constexpr const char* kTourScript = "scripts/tour.txt";
+/// A run of a chosen scene without a display lasts this long, a screenshot a second.
 constexpr int kTourFrames = 600;
 constexpr int kHeadlessFrames = 120;
 
@@ -124,10 +126,21 @@ int Run(const Options& o) {
       s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen, whyNot);
     if (!s.window) {
       run.headless = true;
-      if (run.screenshotDir.empty()) run.screenshotDir = "tour";
-      if (run.frames < 0) run.frames = kTourFrames;
-      Log::Warning("No display (", whyNot, "): running the headless tour, screenshots in ",
-                   run.screenshotDir);
+      if (!script && run.scene.empty()) {
+        // The tour walks from the title through every place, a screenshot each.
+        std::string error;
+        script = LoadScript((std::filesystem::path(run.contentRoot) / kTourScript).string(), error);
+        if (!script) {
+          Log::Error("Tour: ", error);
+          return 2;
+        }
+        Log::Warning("No display (", whyNot, "): playing the headless tour, screenshots in tour/");
+      } else {
+        if (run.screenshotDir.empty()) run.screenshotDir = "tour";
+        if (run.frames < 0) run.frames = kTourFrames;
+        Log::Warning("No display (", whyNot, "): running headless, screenshots in ",
+                     run.screenshotDir);
+      }
     }
   }
   if (run.headless) {

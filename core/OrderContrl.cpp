@@ -6,6 +6,7 @@
 #include "core/CommonUtil.h"
 #include "core/Container.h"
 #include "core/Figure.h"
+#include "core/FittedRow.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
 #include "core/PanRange.h"
@@ -141,7 +142,7 @@ void OrderContrl::Awake() {
   EatFx = world()->Find("eat");
   if (!EatFx) MakeEatFx();
   if (_type != ObjType::human) GetGround();
-  // Pending with the scene switcher: GetGround again on each location load.
+  // Each later location load sends GetGround again (the scene switcher does).
 }
 
 void OrderContrl::Start() {
@@ -207,8 +208,13 @@ void OrderContrl::SetNullParent() {
   ClearLastParent();
 }
 
+void OrderContrl::OnEnable() {
+  // A release seen while disabled (seated in the tray) belongs to an earlier gesture.
+  fingerLifted_ = false;
+}
+
 void OrderContrl::Update() {
-  // Pending with the tray work: clothes drag only while no ancestor carries `FitScroll`.
+  if (_type == ObjType::clothes && drag) drag->SetEnabled(!FittedRow::IsInRow(node()));
   if (drag && drag->isClick && !IsDrag) IsDrag = true;
   if (IsDrag && fingerLifted_) Release();
   fingerLifted_ = false;

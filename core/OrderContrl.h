@@ -162,6 +162,7 @@ class OrderContrl : public ObjProperty {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:

@@ -14,6 +14,8 @@
 #include "scenes/CamTarget.h"
 #include "scenes/DayNight.h"
 #include "scenes/MoveCamera.h"
+#include "scenes/ScrollItem.h"
+#include "scenes/ToScene.h"
 #include "services/AudionManager.h"
 #include "services/MyAnalytics.h"
 
@@ -101,6 +103,8 @@ void SceneContrl::Start() {
   });
   LoadedScene.AddListener(this, [this] { TakeGroundAfterLoad(); });
   NowLuminance = RunLuminance;
+  if (auto at = ToScene::StoredCamPos())
+    Log::Debug("camera of the previous run at ", at->x, ",", at->y, ",", at->z);
 }
 
 void SceneContrl::TakeGroundAfterLoad() {
@@ -108,6 +112,19 @@ void SceneContrl::TakeGroundAfterLoad() {
   // now stand in; characters get theirs from the tray on entry.
   for (OrderContrl* o : world()->FindObjectsOfType<OrderContrl>(true))
     if (o->awoken() && o->_type != ObjType::human) o->GetGround();
+}
+
+void SceneContrl::LookUpItems() {
+  if (!items.empty()) return;
+  for (ScrollItem* item : world()->FindObjectsOfType<ScrollItem>()) items.emplace_back(item);
+}
+
+void SceneContrl::DropLostItems() {
+  size_t before = items.size();
+  std::erase_if(items, [](const Ref<ScrollItem>& item) { return !item; });
+  if (items.size() != before)
+    Log::Warning("SceneContrl: ", before - items.size(),
+                 " tray character(s) no longer exist; the others switch as usual");
 }
 
 Node* SceneContrl::Root(const std::string& name) const {
@@ -164,6 +181,13 @@ Routine SceneContrl::_ToScene(std::string SceneName) {
   root->SetActive(true);
   co_await WaitForSeconds(0.1f);
   co_await WaitForSeconds(0.3f);
+  LookUpItems();
+  DropLostItems();
+  for (const Ref<ScrollItem>& item : items) {
+    // The tray hangs below the camera, so the item's root is now this place's root.
+    if (item->order) item->order->GetGround();
+    item->ToScene(SceneName);
+  }
   if (moveCamera) moveCamera->_Init();
 }
 
@@ -171,6 +195,7 @@ void SceneContrl::BackScene(const std::string& NowScene) {
   if (!CanSwitch(NowScene, "BackScene")) return;
   if (count++ == 1) MyAnalytics::LogEvent("第二个房间退出之后");
   MyAnalytics::EndTimeEvent(GetSceneName(NowScene));
+  LookUpItems();
   SetActive(LoadingPanel.get(), true);
   Log::Debug(RunCamPos.x, ",", RunCamPos.y, ",", RunCamPos.z, "摄像机位置");
   MainCamera->SetPosition(RunCamPos);
@@ -185,6 +210,11 @@ void SceneContrl::BackScene(const std::string& NowScene) {
   d.Luminance = NowLuminance;
   NowLuminance = RunLuminance;
   if (BG_contrl) BG_contrl->Gamma();
+  DropLostItems();
+  for (const Ref<ScrollItem>& item : items) {
+    Node* parent = item->node()->parent();
+    if (!parent || parent->name().find("Grid") == std::string::npos) item->ToGrid();
+  }
   StartCoroutine(_BackScene(NowScene));
 }
 

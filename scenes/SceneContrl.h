@@ -17,6 +17,7 @@ class AudioClip;
 class CamTarget;
 class DayNight;
 class MoveCamera;
+class ScrollItem;
 
 /// The scene switcher, on the node named "SceneContrl": moves the main camera between
 /// the street and the six locations of "Main", applies each location's record and
@@ -32,6 +33,8 @@ class SceneContrl : public Component {
   Ref<DayNight> BG_contrl;
   Vec3 RunCamPos;
   Ref<Node> LoadingPanel;
+  /// The tray's characters, looked up at the first switch.
+  std::vector<Ref<ScrollItem>> items;
   std::vector<SceneName> sceneNames;
   std::map<std::string, Ref<Node>> SceneDic;
   Event<> LoadedScene;
@@ -64,6 +67,8 @@ class SceneContrl : public Component {
   Routine _ToScene(std::string SceneName);
   Routine _BackScene(std::string NowScene);
   Node* Root(const std::string& name) const;
+  void LookUpItems();
+  void DropLostItems();
   bool CanSwitch(const std::string& name, const char* operation) const;
   void TakeGroundAfterLoad();
   void SetActive(Node* n, bool on) const;

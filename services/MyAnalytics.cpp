@@ -21,6 +21,12 @@ AnalyticsSettings MyAnalytics::FromPlatform() {
 }
 
 void MyAnalytics::Start() {
+  // The title's node survives into "Main", which brings its own for runs started there.
+  if (owner_ && owner_.get() != this) {
+    Destroy(node());
+    return;
+  }
+  owner_ = this;
   world()->DontDestroyOnLoad(node());
   World* w = world();
   AnalyticsSettings s = settings_ ? *settings_ : FromPlatform();
@@ -41,6 +47,7 @@ void MyAnalytics::Start() {
 }
 
 void MyAnalytics::OnDestroy() {
+  if (owner_ && owner_.get() != this) return;
   first_.reset();
   second_.reset();  // joins the checking thread before the flag is cleared
   isSecondServiceInit.store(false);

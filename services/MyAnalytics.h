@@ -45,6 +45,7 @@ class MyAnalytics : public Component {
 
  private:
   static AnalyticsSettings FromPlatform();
+  static inline Ref<MyAnalytics> owner_;
   static inline std::optional<AnalyticsSettings> settings_;
   static inline std::unique_ptr<KeyedAnalyticsService> first_;
   static inline std::unique_ptr<CheckedAnalyticsService> second_;

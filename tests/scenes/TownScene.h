@@ -64,6 +64,20 @@ struct TownScene {
     input.ReleaseMouse(ScreenPoint(at));
     Frames(1);
   }
+  /// Takes whatever shows at `from` with the mouse and lets it go with the thing's centre
+  /// at `to` (a held thing sits one unit above its finger), moving there in `steps` frames.
+  void Carry(Vec3 from, Vec3 to, int steps = 10) {
+    Input& input = w.Get<Input>();
+    const Vec3 finger = to - Vec3{0, 1, 0};
+    input.PressMouse(ScreenPoint(from));
+    Frames(2);
+    for (int i = 1; i <= steps; ++i) {
+      input.MoveMouse(ScreenPoint(from + (finger - from) * (float(i) / steps)));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(finger));
+    Frames(1);
+  }
   int Errors() const { return log.Count(LogLevel::Error); }
 };
 

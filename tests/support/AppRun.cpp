@@ -11,10 +11,17 @@
 namespace tt::test {
 
 AppResult RunToytown(const std::string& args) {
+  static int runs = 0;
   auto exe =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "toytown";
-  std::string cmd =
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args + " 2>&1";
+  // Each run keeps its persisted keys apart: runs in parallel would otherwise share the
+  // per-user file (and the user's own keys would change under the tests).
+  std::string prefs;
+  if (args.find("--prefs") == std::string::npos)
+    prefs = " --prefs '" + (ScratchDir("prefs_" + std::to_string(++runs)) / "prefs.json").string() +
+            "'";
+  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args +
+                    prefs + " 2>&1";
   AppResult r;
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;

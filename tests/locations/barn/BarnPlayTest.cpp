@@ -24,18 +24,6 @@ struct Barn : TownScene {
     Seconds(6);
   }
   ~Barn() { Incubator::Count = 0; }
-  /// Takes what shows at `from` and lets it go with its centre at `to`.
-  void Carry(Vec3 from, Vec3 to, int steps = 10) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(ScreenPoint(from));
-    Frames(2);
-    for (int i = 1; i <= steps; ++i) {
-      input.MoveMouse(ScreenPoint(from + (to - Vec3{0, 1, 0} - from) * (float(i) / steps)));
-      Frames(1);
-    }
-    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
-    Frames(1);
-  }
   std::string ErrorLines() const {
     std::string out;
     for (const auto& l : log.lines())

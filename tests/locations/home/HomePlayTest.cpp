@@ -46,6 +46,21 @@ TEST(HomePlay, ThreeTapsOnTheLightLeaveTheRoomOneStepDarker) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+TEST(HomePlay, AtNightTheLightSwitchedOffDarkensTheRoom) {
+  Home t;
+  auto* day = t.camera->GetComponent<BGContrl>();
+  ASSERT_TRUE(day && day->Light);
+  t.Tap({7.4f + t.camera->position().x, 4.1f, 0});  // the home's sun: night falls
+  t.Seconds(2.5f);
+  ASSERT_EQ(BGContrl::SM_Count % 2, 1);
+  EXPECT_NEAR(day->Light->color.a, 1 - SceneContrl::NowLuminance, 1e-3f);
+  t.Tap({-1.2f, 4.2f, 0});
+  t.Seconds(0.6f);
+  EXPECT_NEAR(day->Light->color.a, 1 - SceneContrl::NowLuminance, 1e-3f);
+  EXPECT_GT(day->Light->color.a, 0.07f) << "the room is darker with the light off";
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(HomePlay, TheBeeClockLetsOutItsSwarmAndATapTakesABeeAway) {
   Home t;
   auto* clock = t.Find("Home/rooms/beeclock")->GetComponent<Clock>();

@@ -22,18 +22,6 @@ struct Stable : TownScene {
     Seconds(6);
   }
   ~Stable() { MewsOtherEvents::Comein = false; }
-  /// Takes what shows at `from` and lets it go with its centre at `to`.
-  void Carry(Vec3 from, Vec3 to, int steps = 10) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(ScreenPoint(from));
-    Frames(2);
-    for (int i = 1; i <= steps; ++i) {
-      input.MoveMouse(ScreenPoint(from + (to - Vec3{0, 1, 0} - from) * (float(i) / steps)));
-      Frames(1);
-    }
-    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
-    Frames(1);
-  }
   float DarkeningAlpha() {
     auto* night = camera ? camera->GetComponent<BGContrl>() : nullptr;
     return night && night->Light ? night->Light->color.a : -1;

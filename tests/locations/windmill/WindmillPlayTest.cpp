@@ -19,20 +19,6 @@ struct Windmill : TownScene {
     Node* hopper = Find("Windmill/mill/hopper");
     machine = hopper ? hopper->GetComponent<Processmachine>() : nullptr;
   }
-  /// Takes what shows at `from` and lets it go with its centre at `to` (a held thing
-  /// sits one unit above the finger).
-  void Carry(Vec3 from, Vec3 to) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(ScreenPoint(from));
-    Frames(2);
-    for (int i = 1; i <= 10; ++i) {
-      Vec3 p = from + (to - Vec3{0, 1, 0} - from) * (i / 10.0f);
-      input.MoveMouse(ScreenPoint(p));
-      Frames(1);
-    }
-    input.ReleaseMouse(ScreenPoint(to - Vec3{0, 1, 0}));
-    Frames(1);
-  }
   std::string SpriteOf(Node* n) {
     auto* r = n->GetComponent<SpriteRenderer>();
     return r && r->sprite ? r->sprite->name : "";

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "scenes/CamTarget.h"
 #include "scenes/MoveCamera.h"
+#include "services/MyAnalytics.h"
 #include "tests/scenes/TownScene.h"
+#include "tests/support/AppRun.h"
 
 namespace tt {
 namespace {
@@ -138,6 +144,40 @@ TEST(SceneSwitch, AContentRootThatIsMissingIsReportedAndOnlyItsSwitchRefused) {
   EXPECT_EQ(t.camera->parent(), t.Root("Run"));
   t.sc->ToScene("Barton");
   EXPECT_EQ(t.camera->parent(), t.Root("Barton"));
+}
+
+}  // namespace
+}  // namespace tt
+
+namespace tt {
+namespace {
+
+TEST(SceneSwitch, AVisitIsATimedEventAndTheSecondReturnIsReportedOnce) {
+  auto dir = test::ScratchDir("switch_events");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  MyAnalytics::Configure({"ABCDEFGHIJ0123456789", dir});
+  {
+    SwitchTown t;
+    for (const char* place : {"Farmland", "Home", "Barton"}) {
+      t.sc->ToScene(place);
+      t.Seconds(6);
+      t.sc->BackScene(place);
+      t.Seconds(6);
+    }
+  }
+  std::vector<std::pair<std::string, std::string>> events;
+  std::ifstream in(dir / "events_keyed.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    auto j = nlohmann::json::parse(line);
+    events.emplace_back(j["event"], j.value("timed", ""));
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"农场场景", "start"},      {"农场场景", "end"},   {"主人家场景", "start"},
+      {"第二个房间退出之后", ""}, {"主人家场景", "end"}, {"鸡羊舍场景", "start"},
+      {"鸡羊舍场景", "end"}};
+  EXPECT_EQ(events, expected);
+  MyAnalytics::Configure({});
 }
 
 }  // namespace

@@ -222,17 +222,114 @@ def common(sheet):
     sheet.save("common/lamp_glow.svg", 300, 300,
                ['<circle cx="150" cy="150" r="140" fill="#fff3b8" fill-opacity="0.45"/>',
                 '<circle cx="150" cy="150" r="80" fill="#fff7d0" fill-opacity="0.6"/>'])
+    tray(sheet)
     for i, (top, hill) in enumerate([("#8ccff0", "#8fca63"), ("#f7c6d9", "#b58af0"),
                                      ("#ffe3a0", "#e0a35a"), ("#bfe3f6", "#6fa8dc"),
                                      ("#d8f0c8", "#6fbf73"), ("#ffd6c2", "#e0735a")]):
-        items = [vertical_gradient("sky", [(0, top), (1, "#ffffff")]),
-                 rect(0, 0, 1920, 1080, "url(#sky)", line=0),
+        items = [rect(0, 0, 1920, 1080, top, line=0),
+                 circle(1560, 220, 110, "#fff3b8", stroke="#f6e39a"),
                  hills(1920, 860, 4, 40 + i, hill)]
         rnd = random.Random(i)
         for _ in range(7):
             items.append(circle(rnd.uniform(100, 1820), rnd.uniform(120, 600),
                                 rnd.uniform(20, 60), "#ffffff", line=0))
         sheet.save("common/loading/picture%d.svg" % i, 1920, 1080, items)
+
+
+def tray(sheet):
+    """The character tray: a shelf across the screen, a chair per seat, open and close."""
+    w, h = 1920, 260
+    sheet.save("common/tray.svg", w, h,
+               [rect(4, 30, w - 8, h - 34, "#f3dcb4", r=28, stroke="#c9a878", line=5),
+                rect(4, h - 60, w - 8, 56, "#e2c08e", r=20, line=0),
+                stroke_path("M30 %d L%d %d" % (h - 62, w - 30, h - 62), "#c9a878", 4)])
+    sheet.save("common/chair.svg", 150, 120,
+               [rect(10, 10, 130, 28, "#e0735a", r=12),
+                rect(22, 38, 14, 80, "#b85a44", r=5), rect(114, 38, 14, 80, "#b85a44", r=5)])
+    meta(sheet, "common/chair.svg", (0.5, 0))
+    sheet.save("common/tray_open.svg", 140, 140,
+               [circle(70, 70, 64, "#ffffff", stroke="#7aa6c8", line=5),
+                circle(70, 60, 26, "#f9c98a"), circle(60, 56, 4, "#4a3a2a", line=0),
+                circle(80, 56, 4, "#4a3a2a", line=0),
+                stroke_path("M62 68 Q70 75 78 68", "#4a3a2a", 3),
+                poly([(46, 104), (70, 86), (94, 104)], "#f58f5a")])
+    sheet.save("common/tray_close.svg", 120, 120,
+               [circle(60, 60, 54, "#ffffff", stroke="#7aa6c8", line=5),
+                poly([(34, 48), (86, 48), (60, 82)], "#f58f5a")])
+
+
+# Title lettering drawn as pen strokes (no text in the pictures): each glyph is a list of
+# polylines on a 100 x 100 cell.
+ZH = [  # 玩 具 小 镇
+    [[(10, 20), (40, 20)], [(25, 20), (25, 80)], [(10, 50), (40, 50)], [(8, 84), (42, 76)],
+     [(54, 18), (88, 18)], [(48, 40), (94, 40)], [(66, 40), (62, 68), (48, 88)],
+     [(78, 40), (78, 84), (94, 84)]],
+    [[(28, 8), (28, 62)], [(28, 8), (72, 8), (72, 62)], [(28, 26), (72, 26)], [(28, 44), (72, 44)],
+     [(28, 62), (72, 62)], [(8, 72), (92, 72)], [(38, 80), (22, 94)], [(62, 80), (78, 94)]],
+    [[(50, 8), (50, 86), (40, 92)], [(30, 38), (14, 72)], [(70, 38), (88, 70)]],
+    [[(22, 6), (8, 30)], [(14, 24), (36, 24)], [(12, 42), (36, 42)], [(24, 42), (24, 86)],
+     [(10, 92), (36, 80)], [(46, 14), (94, 14)], [(70, 4), (70, 24)],
+     [(52, 24), (88, 24), (88, 62)], [(52, 24), (52, 62), (88, 62)], [(52, 37), (88, 37)],
+     [(52, 50), (88, 50)], [(44, 72), (96, 72)], [(60, 80), (48, 94)], [(80, 80), (94, 94)]],
+]
+EN = {
+    "T": [[(5, 10), (55, 10)], [(30, 10), (30, 90)]],
+    "O": [[(30, 10), (54, 30), (54, 70), (30, 90), (6, 70), (6, 30), (30, 10)]],
+    "Y": [[(5, 10), (30, 50)], [(55, 10), (30, 50)], [(30, 50), (30, 90)]],
+    "W": [[(2, 10), (15, 90), (30, 40), (45, 90), (58, 10)]],
+    "N": [[(8, 90), (8, 10), (52, 90), (52, 10)]],
+}
+LETTER_COLOURS = ["#f58f5a", "#6fbf73", "#6fa8dc", "#f9d35c", "#e0735a", "#b58af0", "#f58fae"]
+
+
+def glyph(lines, x, y, size, colour):
+    k = size / 100.0
+    d = " ".join("M" + " L".join("%g %g" % (x + px * k, y + py * k) for px, py in line)
+                 for line in lines)
+    return stroke_path(d, shade(colour, 0.6), size * 0.2) + stroke_path(d, colour, size * 0.13)
+
+
+def title(sheet):
+    w, h = 1100, 300
+    en, x = [], 40
+    for i, ch in enumerate("TOY TOWN"):
+        if ch != " ":
+            en.append(glyph(EN[ch], x, 60, 180, LETTER_COLOURS[i % len(LETTER_COLOURS)]))
+        x += 80 if ch == " " else 130
+    sheet.save("title/lettering_en.svg", w, h, en)
+    zh = [glyph(g, 60 + i * 250, 40, 220, LETTER_COLOURS[i]) for i, g in enumerate(ZH)]
+    sheet.save("title/lettering_zh.svg", w, h, zh)
+    sheet.save("title/start.svg", 260, 260,
+               [circle(130, 130, 120, "#6fbf73", line=6), circle(130, 130, 96, "#8fd88f", line=0),
+                poly([(100, 76), (100, 184), (190, 130)], "#ffffff", stroke="#4f9f53", line=5)])
+    rnd = random.Random(3)
+    items = [rect(0, 0, 2000, 1120, "#a9dcf4", line=0)]
+    for i in range(5):
+        items.append(cloud(100 + i * 400 + rnd.uniform(0, 120), rnd.uniform(90, 260), 1.1))
+    items.append(hills(2000, 820, 5, 8, "#a8d98c"))
+    for i, (name, (wall, roof)) in enumerate(ENTRANCES.items()):
+        x = 180 + i * 300
+        items.append(group([rect(x, 760, 160, 120, wall, r=6),
+                            poly([(x - 12, 766), (x + 80, 690), (x + 172, 766)], roof),
+                            rect(x + 60, 810, 40, 70, shade(roof, 0.8), r=16)]))
+    items.append(rect(0, 880, 2000, 240, "#9fd27a", line=0))
+    sheet.save("title/backdrop.svg", 2000, 1120, items)
+    # The splash: a bouncing ball among bubbles, rising bubbles, then our studio's mark.
+    sheet.save("title/splash_cover.svg", 2000, 1120, [rect(0, 0, 2000, 1120, "#fff8ec", line=0)])
+    sheet.save("title/ball.svg", 200, 200,
+               [circle(100, 100, 92, "#e0735a"),
+                stroke_path("M14 84 Q100 30 186 84", "#ffffff", 14),
+                stroke_path("M14 120 Q100 176 186 120", "#f9d35c", 14)])
+    sheet.save("title/bubble.svg", 120, 120,
+               ['<circle cx="60" cy="60" r="54" fill="#bfe3f6" fill-opacity="0.5" '
+                'stroke="#7aa6c8" stroke-width="4"/>',
+                '<ellipse cx="40" cy="38" rx="14" ry="9" fill="#ffffff" fill-opacity="0.8"/>'])
+    sheet.save("title/logo.svg", 420, 420,
+               [circle(210, 210, 200, "#ffffff", stroke="#f58f5a", line=10),
+                rect(130, 200, 160, 120, "#f9d35c", r=8),
+                poly([(110, 206), (210, 110), (310, 206)], "#6fa8dc"),
+                rect(190, 250, 40, 70, "#e0735a", r=14)] +
+               [poly(star_points(x, y, 22, 9), "#f58fae") for x, y in ((90, 130), (330, 130), (210, 370))])
 
 
 BACKDROPS = {"home": home, "florist": florist, "stable": stable, "barn": barn,
@@ -245,3 +342,4 @@ def draw(sheet):
         night(sheet, place)
     street(sheet)
     common(sheet)
+    title(sheet)

@@ -1,0 +1,117 @@
+// The town's own costs: the title's first frame, "Main" loaded in the background (total
+// and the longest frame meanwhile), and one frame of play logic on the street and in the
+// busiest place with four fingers dragging. Logic only: no renderer is attached.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/ModelDrag.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "scenes/SceneContrl.h"
+
+#ifndef TOYTOWN_CONTENT_DIR
+#define TOYTOWN_CONTENT_DIR "content"
+#endif
+
+namespace tt {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60;
+
+struct Town {
+  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
+  Device device{nullptr, nullptr};
+  World w;
+  Town() {
+    Log::SetConsole(false);
+    assets.MakeCurrent();
+    device.MakeCurrent();
+    w.MakeCurrent();
+    w.Get<Screen>().SetSize(1920, 1080);
+    w.Get<SceneManager>().SetAssets(&assets);
+  }
+};
+
+void BM_TitleFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Town t;
+    t.w.Get<SceneManager>().LoadSceneNow("Title");
+    t.w.Step(kFrame);
+  }
+}
+BENCHMARK(BM_TitleFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MainInTheBackground(benchmark::State& state) {
+  double longest = 0, frames = 0;
+  for (auto _ : state) {
+    Town t;
+    t.w.Get<SceneManager>().LoadSceneNow("Loading");
+    auto load = t.w.Get<SceneManager>().LoadSceneAsync("Main");
+    load->allowSceneActivation = false;
+    int n = 0;
+    while (!load->isDone() && n < 2000) {
+      if (load->progress() >= 0.9f) load->allowSceneActivation = true;
+      auto start = Clock::now();
+      t.w.Step(kFrame);
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ++n;
+    }
+    frames += n;
+  }
+  state.counters["longest_frame_ms"] = longest;
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MainInTheBackground)->Unit(benchmark::kMillisecond);
+
+/// One frame of logic with four fingers on four draggable things of the place in view,
+/// moving every frame.
+void FourFingers(benchmark::State& state, const char* place) {
+  Town t;
+  t.w.Get<SceneManager>().LoadSceneNow("Main");
+  t.w.Step(kFrame);
+  SceneContrl* sc = SceneContrl::Find();
+  if (std::string(place) != "Run") sc->ToScene(place);
+  for (int i = 0; i < 400; ++i) t.w.Step(kFrame);
+  Camera* cam = Camera::main();
+  std::vector<Vec2> at;
+  for (ModelDrag* d : t.w.FindObjectsOfType<ModelDrag>()) {
+    if (d->node()->root() != cam->node()->root()) continue;
+    Vec2 px = cam->WorldToScreenPoint(d->node()->position() + Vec3{0, 0.3f, 0}).xy();
+    if (px.x > 0 && px.x < 1920 && px.y > 0 && px.y < 1080) at.push_back(px);
+    if (at.size() == 4) break;
+  }
+  if (at.empty()) at = {{300, 300}, {700, 300}, {1100, 300}, {1500, 300}};
+  while (at.size() < 4) at.push_back(at.back() + Vec2{40, 0});
+  Input& input = t.w.Get<Input>();
+  for (int f = 0; f < 4; ++f) input.PressFinger(f + 1, at[f]);
+  t.w.Step(kFrame);
+  int frame = 0;
+  for (auto _ : state) {
+    float dx = (frame++ % 40 < 20) ? 4.0f : -4.0f;
+    for (int f = 0; f < 4; ++f) {
+      at[f].x += dx;
+      input.MoveFinger(f + 1, at[f]);
+    }
+    t.w.Step(kFrame);
+  }
+  state.counters["fingers_on_things"] = static_cast<double>(at.size());
+}
+void BM_StreetFrame(benchmark::State& s) { FourFingers(s, "Run"); }
+void BM_BusiestPlaceFrame(benchmark::State& s) { FourFingers(s, "Home"); }
+BENCHMARK(BM_StreetFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestPlaceFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tt

@@ -1,0 +1,59 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/reflection/Reflection.h"
+#include "engine/content/SceneManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "scenes/scenename.h"
+
+namespace tt {
+
+void LoadingScene::Bind(TypeBuilder<LoadingScene>& t) {
+  t.Field("processBar", &LoadingScene::processBar)
+      .Field("image", &LoadingScene::image)
+      .Field("Slider", &LoadingScene::Slider);
+}
+TT_REGISTER_COMPONENT(LoadingScene);
+
+void LoadingScene::Start() {
+  StartCoroutine(Load());
+  if (int n = node()->childCount(); n > 0) node()->GetChild(Random::Range(0, n))->SetActive(true);
+}
+
+Routine LoadingScene::Load() {
+  if (scenename::SceneName.empty()) {
+    // Opened on its own (not from the title's start control): nothing was asked for.
+    Log::Warning("LoadingScene: no scene was named to load");
+    co_return;
+  }
+  async = world()->Get<SceneManager>().LoadSceneAsync(scenename::SceneName);
+  if (!async) {
+    Log::Error("LoadingScene: there is no scene \"", scenename::SceneName, "\" to load");
+    co_return;
+  }
+  async->allowSceneActivation = false;
+  std::shared_ptr<SceneLoad> load = async;
+  co_await WaitUntil([load] { return load->isDone(); });
+  Log::Debug(load->progress());
+}
+
+void LoadingScene::Update() {
+  if (!async) return;
+  int target = async->progress() >= 0.9f ? 100 : static_cast<int>(async->progress() * 100);
+  if (nowProcess < target) ++nowProcess;
+  float shown = nowProcess / 100.0f;
+  if (image) {
+    if (Slider)
+      image->fillAmount = shown;
+    else
+      image->color = Color{1, 1, 1, shown};
+  }
+  if (processBar) processBar->SetValue(shown);
+  if (nowProcess >= 100) async->allowSceneActivation = true;
+}
+
+}  // namespace tt

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/anim/Armature.h"
+#include "engine/anim/Slot.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "scenes/LoadingPanel.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/StartSurePos.h"
+#include "scenes/ToScene.h"
+#include "scenes/scenename.h"
+#include "services/MyAnalytics.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/Recorder.h"
+
+namespace tt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The project's content in a current world, with persisted keys in a scratch file and
+/// the analytics services writing beside it.
+struct Launch {
+  LogCapture log;
+  fs::path dir;
+  AssetDatabase assets{"content"};
+  Device device{nullptr, nullptr};
+  std::unique_ptr<Prefs> prefs;
+  World w;
+
+  explicit Launch(const std::string& name) {
+    Log::SetConsole(false);
+    dir = test::ScratchDir("startup_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    prefs = std::make_unique<Prefs>(dir / "prefs.json");
+    prefs->MakeCurrent();
+    MyAnalytics::Configure({"ABCDEFGHIJ0123456789", dir});
+    assets.MakeCurrent();
+    device.MakeCurrent();
+    w.MakeCurrent();
+    w.Get<tt::Screen>().SetSize(1920, 1080);
+    w.Get<SceneManager>().SetAssets(&assets);
+  }
+  void Frames(int n) { test::StepFrames(w, n); }
+  SceneManager& scenes() { return w.Get<SceneManager>(); }
+  std::vector<std::string> Events() const {
+    std::vector<std::string> out;
+    std::ifstream in(dir / "events_keyed.jsonl");
+    for (std::string line; std::getline(in, line);)
+      out.push_back(nlohmann::json::parse(line)["event"]);
+    return out;
+  }
+};
+
+TEST(Loading, ProgressClimbsAPercentAFrameAndTheTownReplacesItOnlyAt100) {
+  Launch l("loading");
+  scenename::SceneName = "Main";
+  ASSERT_TRUE(l.scenes().LoadSceneNow("Loading"));
+  int last = 0, frames = 0;
+  // Frames take real time here too, so the background parse keeps up with them.
+  while (l.scenes().activeSceneName() == "Loading" && frames < 1500) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    l.Frames(1);
+    ++frames;
+    auto* loading = l.w.FindObjectOfType<LoadingScene>();
+    if (!loading) break;
+    ASSERT_GE(loading->nowProcess, last);
+    ASSERT_LE(loading->nowProcess - last, 1) << "frame " << frames;
+    last = loading->nowProcess;
+  }
+  // The frame that shows 100 % lets the town in at its end, so the last look saw 99.
+  EXPECT_EQ(last, 99);
+  EXPECT_GE(frames, 100);
+  l.Frames(2);
+  EXPECT_EQ(l.scenes().activeSceneName(), "Main");
+  EXPECT_TRUE(l.w.Find("Run"));
+  for (auto& line : l.log.lines()) EXPECT_LT(line.level, LogLevel::Error) << line.text;
+}
+
+TEST(Startup, CountIsStoredOnEveryCallAndTheSecondLaunchIsReportedOnce) {
+  Launch l("count");
+  l.scenes().LoadSceneNow("Title");
+  l.Frames(1);
+  auto* to = l.w.FindObjectOfType<ToScene>();
+  ASSERT_TRUE(to);
+  const int stored[] = {1, 2, 3};
+  for (int expected : stored) {
+    to->Count();
+    EXPECT_EQ(Prefs(l.dir / "prefs.json").GetInt(ToScene::kCountKey), expected);
+  }
+  auto events = l.Events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "第二次打开游戏"), 1);
+}
+
+TEST(Startup, TheCameraPositionIsStoredInTheTownOnlyAndReadBackAtTheNextStart) {
+  Launch l("campos");
+  l.scenes().LoadSceneNow("Title");
+  l.Frames(1);
+  l.w.FindObjectOfType<ToScene>()->AddScene("Main");
+  EXPECT_FALSE(Prefs(l.dir / "prefs.json").HasKey(ToScene::kCamPosKey));
+
+  l.scenes().LoadSceneNow("Main");
+  l.Frames(1);
+  Camera::main()->node()->SetPosition({3.5f, 0, -10});
+  l.w.FindObjectOfType<ToScene>()->AddScene("Main");
+  Prefs next(l.dir / "prefs.json");  // as the next run reads it
+  next.MakeCurrent();
+  auto at = ToScene::StoredCamPos();
+  ASSERT_TRUE(at);
+  EXPECT_EQ(*at, (Vec3{3.5f, 0, -10}));
+}
+
+TEST(Startup, AStoredCameraPositionThatIsNotJsonIsReportedOnceAndIgnored) {
+  Launch l("badcampos");
+  l.prefs->SetString(ToScene::kCamPosKey, "{x: 1,");
+  int warnings = l.log.Count(LogLevel::Warning);
+  EXPECT_FALSE(ToScene::StoredCamPos());
+  EXPECT_EQ(l.log.Count(LogLevel::Warning), warnings + 1);
+  EXPECT_EQ(l.log.Count(LogLevel::Error), 0);
+  // The town starts as usual.
+  ASSERT_TRUE(l.scenes().LoadSceneNow("Main"));
+  l.Frames(2);
+  EXPECT_TRUE(l.w.Find("Run"));
+}
+
+TEST(Startup, TheSplashPlaysItsThreePartsThenTheTitleShowsTheStartControl) {
+  for (const char* lang : {"en", "zh"}) {
+    SCOPED_TRACE(lang);
+    Launch l(std::string("title_") + lang);
+    l.device.SetLanguageOverride(lang);
+    l.scenes().LoadSceneNow("Title");
+    auto shown = [&](const char* path) { return l.w.Find(path) != nullptr; };
+    l.Frames(30);
+    EXPECT_TRUE(shown("GameStartAnim/UAC_paopaoqiu"));
+    EXPECT_FALSE(shown("GameStartAnim/UAC_paopaotu"));
+    l.Frames(60);  // 1.5 s
+    EXPECT_FALSE(shown("GameStartAnim/UAC_paopaoqiu"));
+    EXPECT_TRUE(shown("GameStartAnim/UAC_paopaotu"));
+    l.Frames(72);  // 2.7 s
+    EXPECT_TRUE(shown("GameStartAnim/UAC_kivomund"));
+    EXPECT_FALSE(shown("StartGame/StartBtn"));
+    l.Frames(120);  // 4.7 s
+    EXPECT_FALSE(shown("GameStartAnim"));
+    EXPECT_TRUE(shown("StartGame/StartBtn"));
+    EXPECT_EQ(Prefs(l.dir / "prefs.json").GetInt(ToScene::kCountKey), 1);
+    auto* title = l.w.Find("StartGame/StartGame_UAC")->GetComponent<Armature>();
+    EXPECT_EQ(title->GetSlot("timu1")->displayIndex(), std::string(lang) == "zh" ? 1 : 0);
+    EXPECT_EQ(l.log.Count(LogLevel::Error), 0);
+  }
+}
+
+TEST(Startup, TheCoveringPanelClearsInOneSecondAndRemovesItself) {
+  World w;
+  w.MakeCurrent();
+  Node* cover = w.CreateNode("cover");
+  auto* image = cover->AddComponent<Image>();
+  cover->AddComponent<LoadingPanel>();
+  test::StepFrames(w, 30);
+  EXPECT_NEAR(image->color.a, 0.5f, 0.03f);
+  test::StepFrames(w, 32);
+  EXPECT_EQ(w.Find("cover"), nullptr);
+}
+
+TEST(Startup, SceneryTakesTheDepthOfItsLowestPointThenDropsTheComponent) {
+  struct Case {
+    Gift mode;
+    Vec3 at;
+    bool sprite;
+    float depth;
+  };
+  const Case cases[] = {
+      {Gift::Position, {1, -3.4f, 7}, false, 1 - 8.8f / 10},
+      {Gift::LocalPosition, {0, 5.4f, 7}, false, 1},
+      {Gift::Renderer, {0, 0, 7}, false, 0},  // nothing to measure
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.MakeCurrent();
+    w.Get<tt::Screen>().SetSize(1920, 1080);
+    Node* cam = w.CreateNode("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 5.4f;
+    Node* n = w.CreateNode("tree");
+    n->SetPosition(c.at);
+    n->AddComponent<StartSurePos>()->accordingto = c.mode;
+    test::StepFrames(w, 2);
+    EXPECT_NEAR(n->position().z, c.depth, 1e-4f);
+    EXPECT_EQ(n->GetComponent<StartSurePos>(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace tt
