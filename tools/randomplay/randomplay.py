@@ -188,7 +188,9 @@ def check(before, after, log=""):
             problems.append("%s is still carried (layer 9) with no finger down" % n["path"])
         moved = not any(all(abs(a - b) <= 1e-4 for a, b in zip(q, p))
                         for q in start.get(n["path"], []))
-        if not moved or not cams or not n["path"].startswith(place + "/"):
+        # The tray ("Grid") slides out of view with what it holds when it closes.
+        in_tray = parent.endswith("Grid")
+        if not moved or in_tray or not cams or not n["path"].startswith(place + "/"):
             continue
         # Placement parents what it puts down to the node tagged "Ground"; a place without
         # one leaves things where they were let go.
