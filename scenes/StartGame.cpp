@@ -7,15 +7,21 @@
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
+#include "services/recommendApp.h"
 
 namespace tt {
 
 void StartGame::Bind(TypeBuilder<StartGame>& t) {
-  t.Field("StartGame_UAC", &StartGame::StartGame_UAC).Field("StartBtn", &StartGame::StartBtn);
+  t.Field("StartGame_UAC", &StartGame::StartGame_UAC)
+      .Field("StartBtn", &StartGame::StartBtn)
+      .Field("Apps", &StartGame::Apps)
+      .Field("App_pad", &StartGame::App_pad)
+      .Method("MoreAppsBtn", &StartGame::MoreAppsBtn);
 }
 TT_REGISTER_COMPONENT(StartGame);
 
 void StartGame::Start() {
+  StartMoreApps();
   if (!StartGame_UAC) {
     Log::Error("StartGame on ", node()->Path(),
                ": no title armature; the start control shows at once");
@@ -28,6 +34,7 @@ void StartGame::Start() {
 }
 
 void StartGame::Update() {
+  UpdateMoreApps();
   if (!StartState || !StartState->isCompleted()) return;
   if (StartBtn) StartBtn->SetActive(true);
   StartGame_UAC->animation.Play("hd", -1);

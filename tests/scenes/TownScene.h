@@ -6,11 +6,11 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "environment/BGContrl.h"
@@ -30,11 +30,13 @@ struct TownScene {
   SceneContrl* sc = nullptr;
   Node* camera = nullptr;
 
-  TownScene() {
+  /// The screen's size decides the street's follow offset on the switcher's first frame.
+  explicit TownScene(int width = 1920, int height = 1080) {
     Log::SetConsole(false);
     ResetGameStatics();
     assets.MakeCurrent();
     device.MakeCurrent();
+    device.SetScreenSize(width, height);
     w.MakeCurrent();
     w.Get<tt::Screen>().SetSize(1920, 1080);
     w.Get<SceneManager>().SetAssets(&assets);

@@ -32,7 +32,7 @@ class LocalService {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args = {exe.string(), "--folder", folder, "--mode", mode,
-                                     "--delay-ms", "3000"};
+                                     "--delay-ms", "3000", "--die-with-parent", "1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

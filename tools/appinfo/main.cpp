@@ -4,13 +4,16 @@
 // huge body. It prints "listening on PORT" on standard output once it accepts
 // connections; requests are logged on standard error.
 //
-//   appinfo_server --folder DIR [--port N] [--mode MODE] [--delay-ms MS]
+//   appinfo_server --folder DIR [--port N] [--mode MODE] [--delay-ms MS] [--die-with-parent 1]
 //   MODE: normal | slow | fail | badjson | truncated | huge
 //
 // GET /apps?app_id=...&_cache=... answers the folder's response.json with "baseUrl"
 // set to this server's /pictures/; GET /pictures/NAME answers the file NAME of the
 // folder's pictures/ subfolder.
 #include <httplib.h>
+#include <sys/prctl.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstdio>
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
     else if (a == "--port") o.port = std::atoi(v.c_str());
     else if (a == "--mode") o.mode = v;
     else if (a == "--delay-ms") o.delayMs = std::atoi(v.c_str());
+    // A test that crashes must not leave its server behind holding its output open.
+    else if (a == "--die-with-parent") prctl(PR_SET_PDEATHSIG, SIGTERM);
     else return Usage();
   }
   if (o.folder.empty()) return Usage();

@@ -47,6 +47,19 @@ TEST(SceneSwitch, TheTownStartsOnTheStreetByDayWithOneRootActive) {
   EXPECT_EQ(t.sc->SceneDataDic.size(), 6u);
 }
 
+TEST(SceneSwitch, ANarrowScreenShiftsTheStreetViewAndAWideOneKeepsTheContentsOffset) {
+  struct Case {
+    int width, height;
+    float offsetX;
+  };
+  for (Case c :
+       {Case{1440, 1080, 2}, Case{2048, 1536, 2}, Case{1920, 1080, 0}, Case{2340, 1080, 0}}) {
+    SCOPED_TRACE(c.width);
+    test::TownScene t(c.width, c.height);
+    EXPECT_FLOAT_EQ(t.sc->target->offset.x, c.offsetX);
+  }
+}
+
 TEST(SceneSwitch, EveryPlaceIsEnteredWithItsRecordAndLeftForTheStreet) {
   SwitchTown t;
   for (const Record& r : kRecords) {

@@ -3,7 +3,7 @@ for the maker's apps (their name plates are lettering pictures, see docs/appmap.
 import os
 import random
 
-from kit import circle, rect, poly, path, group, shade, vertical_gradient
+from kit import circle, rect, poly, path, stroke_path, group, shade, vertical_gradient
 
 PANEL_W, PANEL_H = 2400, 1080  # 24 x 10.8 units: the map's panels are 24 units wide
 SKY = [(0, "#9fd8f5"), (1, "#e6f6fc")]
@@ -56,7 +56,28 @@ def building(sheet, name, wall, roof):
     meta(sheet, "appmap/%s.svg" % name, (0.5, 0))
 
 
+def buttons(sheet):
+    """The title's ways out: the map, rating and more-apps buttons, and an empty app slot."""
+    size = 140
+    board = lambda fill: circle(70, 70, 62, fill)
+    sheet.save("appmap/button_map.svg", size, size, [
+        board("#7fc8a9"),
+        poly([(34, 44), (58, 36), (82, 46), (106, 38), (106, 96), (82, 104), (58, 94), (34, 102)],
+             "#fdf3d0"),
+        stroke_path("M58 36 L58 94 M82 46 L82 104", "#c9b98e", 3),
+        circle(70, 66, 9, "#e2573f")])
+    star = [(70, 26), (82, 56), (114, 58), (89, 78), (98, 110), (70, 92), (42, 110), (51, 78),
+            (26, 58), (58, 56)]
+    sheet.save("appmap/button_rate.svg", size, size, [board("#f5b941"), poly(star, "#fff4c2")])
+    tiles = [rect(36 + 38 * (i % 2), 36 + 38 * (i // 2), 30, 30, c, r=8)
+             for i, c in enumerate(["#e2573f", "#3f9a5c", "#2f78c4", "#c24f78"])]
+    sheet.save("appmap/button_more.svg", size, size, [board("#9cc7ee")] + tiles)
+    sheet.save("appmap/slot.svg", 160, 160, [rect(6, 6, 148, 148, "#f4f1ea", r=30),
+                                             circle(80, 80, 22, "#ddd6c8", line=0)])
+
+
 def draw(sheet):
+    buttons(sheet)
     for seed in (1, 2):
         panel(sheet, seed)
     for name, wall, roof in BUILDINGS:
