@@ -36,9 +36,10 @@ Routine LoadingScene::Load() {
     co_return;
   }
   async->allowSceneActivation = false;
-  std::shared_ptr<SceneLoad> load = async;
-  co_await WaitUntil([load] { return load->isDone(); });
-  Log::Debug(load->progress());
+  // The wait reads the member, not a copy of the handle: a shared handle captured in a
+  // co_await lambda was released twice by this compiler's coroutine frames.
+  co_await WaitUntil([this] { return !async || async->isDone(); });
+  if (async) Log::Debug(async->progress());
 }
 
 void LoadingScene::Update() {
