@@ -51,7 +51,9 @@ class MapBuildings : public ::testing::Test {
   }
   void TearDown() override {
     LinkOpener::SetCurrent(nullptr);
-    fs::remove_all(dir);
+    // The analytics services may still be writing there until the world goes.
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
   }
   MapOnClick* Building(const char* root, const std::string& link, bool self) {
     Node* r = w.CreateNode(root);
