@@ -72,8 +72,8 @@ TEST(FarmlandLayout, EveryThingStandsClearOfTheOthersWithinThePanRange) {
       const Piece& b = pieces[j];
       if (Beds(a, b)) continue;
       EXPECT_TRUE(a.drawn.max().x < b.drawn.min().x || b.drawn.max().x < a.drawn.min().x)
-          << a.path << " [" << a.drawn.min().x << ", " << a.drawn.max().x << "] overlaps "
-          << b.path << " [" << b.drawn.min().x << ", " << b.drawn.max().x << "]";
+          << a.path << " [" << a.drawn.min().x << ", " << a.drawn.max().x << "] overlaps " << b.path
+          << " [" << b.drawn.min().x << ", " << b.drawn.max().x << "]";
     }
   }
 }
