@@ -151,8 +151,6 @@ void ScrollItem::MouseUp() {
     if (order) order->SetEnabled(false);
     node()->SetParent(Grid.get(), true);
     PlaceInRow();
-    Vec3 p = node()->localPosition();
-    node()->SetLocalPosition({p.x, p.y, -1});
     if (this_Coll) this_Coll->size.z = 1;
     SetLayerAll(kTrayLayer);
     Log::Debug("输出一下");
@@ -163,6 +161,14 @@ void ScrollItem::MouseUp() {
 }
 
 void ScrollItem::PlaceInRow() {
+  PlaceAlongRow();
+  // In front of the tray's picture, whichever way the character came back: a character
+  // seated by the switcher keeps the depth it had in the place otherwise, behind the tray.
+  Vec3 p = node()->localPosition();
+  node()->SetLocalPosition({p.x, p.y, -1});
+}
+
+void ScrollItem::PlaceAlongRow() {
   Node* row = Grid.get();
   int n = row->childCount();
   RectData& rect = node()->AddRect();

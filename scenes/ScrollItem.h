@@ -63,6 +63,7 @@ class ScrollItem : public Component {
  private:
   void LeaveTray();
   void PlaceInRow();
+  void PlaceAlongRow();
   void SetLayerAll(int layer);
   bool OverTray() const;
 };

@@ -1,65 +1,73 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/Armature.h"
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "locations/farmland/Container_Soil.h"
 #include "tests/scenes/TownScene.h"
 
-// The florist's three-colour seed grows in the farmland, through the real town and its
-// scene switches: the seed is mixed by taps on the machine, the child goes back to the
-// street and into the farmland, and drops the seed onto a bed.
+// The florist's three-colour seed reaches a farmland bed the way a child brings it:
+// scripts/mixed_seed.txt mixes it in the florist, puts it into the cat's hand, leaves (the
+// cat goes back into the tray with it), enters the farmland, takes the cat out of the tray
+// there, sows the seed from its hand and cares for the bed until the crop is ripe. The
+// script is played in-process on the real town (its screenshots are for a headless run of
+// the game), and every place the seed passes through is recorded.
 
 namespace tt::test {
 namespace {
 
-struct Town : TownScene {
-  /// A finger takes what shows at `from` and lets go with the thing hanging at `to`.
-  void Carry(Vec3 from, Vec3 to) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(ScreenPoint(from));
-    Frames(1);
-    Vec3 finger = to - Vec3{0, 1, 0};
-    for (int s = 1; s <= 8; ++s) {
-      input.MoveMouse(ScreenPoint(Vec3::Lerp(from, finger, s / 8.0f)));
-      Frames(1);
-    }
-    input.ReleaseMouse(ScreenPoint(finger));
-    Frames(1);
+TEST(MixedSeed, ACharacterCarriesTheFloristsSeedIntoAFarmlandBedWhereItGrowsRipe) {
+  TownScene t;
+  std::string error;
+  auto steps = app::LoadScript("tests/locations/farmland/scripts/mixed_seed.txt", error);
+  ASSERT_TRUE(steps) << error;
+  app::ScriptPlayer player(t.w, std::move(*steps));
+
+  Ref<Node> seed;
+  bool made = false;
+  std::vector<std::string> road;  // the seed's parents, one entry per change
+  for (int frame = 0; frame <= player.lastFrame() + 1; ++frame) {
+    player.BeforeFrame(frame);
+    t.Frames(1);
+    if (!made && (seed = t.Find("Florist/Ground/Seed_6"))) made = true;
+    if (seed && seed->parent() && (road.empty() || road.back() != seed->parent()->Path()))
+      road.push_back(seed->parent()->Path());
   }
-};
+  ASSERT_TRUE(made) << "the machine made the three-colour seed";
 
-TEST(MixedSeed, TheThreeColourSeedFromTheFloristGrowsInAFarmlandBed) {
-  Town t;
-  t.Tap({-1.5f, -2.9f, 0});  // the florist's door
-  t.Seconds(6);
-  ASSERT_TRUE(t.Find("Florist")->activeSelf());
-  for (Vec3 button : {Vec3{1.2f, -1.15f, 0}, Vec3{1.2f, -2.15f, 0}, Vec3{1.2f, -3.15f, 0}})
-    t.Tap(button);
-  t.Seconds(1.5f);
-  t.Tap({4.75f, -1.35f, 0});  // mix
-  t.Seconds(2);
-  Ref<Node> seed = t.Find("Florist/Ground/Seed_6");
-  ASSERT_TRUE(seed) << "the machine made the three-colour seed";
+  const char* waypoints[] = {
+      "Florist/Ground",
+      "Florist/Ground/mao/zuoshou",
+      "Run/Main Camera/Canvas/Scroll View/Grid/mao/zuoshou",
+      "Farmland/Main Camera/Canvas/Scroll View/Grid/mao/zuoshou",
+      "Farmland/Ground/mao/zuoshou",
+      "Farmland/field/bed2",
+  };
+  size_t at = 0;
+  for (const char* stop : waypoints) {
+    while (at < road.size() && road[at] != stop) ++at;
+    ASSERT_LT(at, road.size()) << "the seed never came to " << stop;
+  }
 
-  t.Tap(t.Find("Florist/Back")->position());
-  t.Seconds(6);
-  t.Tap({-4.5f, -2.9f, 0});  // the farmland's door
-  t.Seconds(6);
-  Node* farmland = t.Find("Farmland");
-  ASSERT_TRUE(farmland->activeSelf());
-  // The character tray that carries things between places is not in the town yet: the
-  // seed is handed over to the farmland's ground here, where the child then takes it.
-  seed->SetParent(t.Find("Farmland/Ground"));
-  seed->SetPosition({-1, -3.09f, seed->position().z});
-  t.Frames(1);
-
-  Container_Soil* bed = t.Find("Farmland/field/bed2")->GetComponent<Container_Soil>();
-  ASSERT_FALSE(bed->Have);
-  t.Carry(seed->position(), bed->node()->position() + Vec3{0, 1.5f, 0});
-  t.Seconds(1);
-  EXPECT_EQ(seed->parent(), bed->node());
-  EXPECT_EQ(bed->PlantName, "Seed_6");
-  EXPECT_TRUE(bed->node()->Find("Seed_6/stage0")->activeSelf());
-  EXPECT_EQ(t.Errors(), 0);
+  Node* bed = t.Find("Farmland/field/bed2");
+  auto* soil = bed->GetComponent<Container_Soil>();
+  EXPECT_EQ(soil->PlantName, "Seed_6");
+  EXPECT_TRUE(soil->Have) << "ripe: the produce still hangs";
+  ASSERT_TRUE(bed->Find("Seed_6/harvest")->activeSelf());
+  for (const char* point : {"p0", "p1", "p2"}) {
+    Node* hanging = bed->Find(std::string("Seed_6/harvest/") + point);
+    ASSERT_EQ(hanging->childCount(), 1) << point;
+    auto* sr = hanging->GetChild(0)->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(sr && sr->sprite) << point;
+    EXPECT_EQ(sr->sprite->name, "farmland/produce/flower_6") << point;
+  }
+  EXPECT_FALSE(seed) << "a single seed is used up at harvest";
+  EXPECT_EQ(t.Find("Farmland/field/Seed_6")->parent(), t.Find("Farmland/field"))
+      << "the farmland's own three-colour seed was not the one sown";
+  EXPECT_EQ(t.Find("Farmland/Ground/mao")->root(), t.Find("Farmland"));
   for (const auto& line : t.log.lines())
     if (line.level >= LogLevel::Error) ADD_FAILURE() << line.text;
 }

@@ -131,6 +131,8 @@ TEST(Tray, ACharacterLeftAsleepInAPlaceStandsThereAgainAsleepOnTheNextVisit) {
   EXPECT_EQ(cat->parent(), t.grid);
   EXPECT_TRUE(t.Item(cat)->IsSeated());
   EXPECT_FALSE(rig->isSleep);
+  EXPECT_FLOAT_EQ(cat->position().z, t.Seat("gou")->position().z)
+      << "in front of the tray, as every seated character";
   t.Seconds(6);
   // Another place does not show it.
   t.sc->ToScene("Home");

@@ -300,12 +300,14 @@ def draw(sheet):
         fur, light = PALETTES[palette]
         back, front = fn(head_fur or fur, head_light or light)
         head = back + front
-        sheet.save("characters/%s/tou.svg" % kind, rig.HEAD_W, rig.HEAD_H, head)
+        pivot = rig.normalised_head_pivot(kind)
+        sheet.save("characters/%s/tou.svg" % kind, rig.HEAD_W, rig.HEAD_H, head, pivot)
         for face, items in faces(dx, ey, mx, my, has_beak).items():
             items = flat(items)
-            sheet.save("characters/%s/face_%s.svg" % (kind, face), rig.HEAD_W, rig.HEAD_H, items)
+            sheet.save("characters/%s/face_%s.svg" % (kind, face), rig.HEAD_W, rig.HEAD_H, items,
+                       pivot)
             sheet.save("characters/%s/tou_%s.svg" % (kind, face), rig.HEAD_W, rig.HEAD_H,
-                       head + items)
+                       head + items, pivot)
         previews[kind] = (palette, head)
     return previews
 

@@ -1,15 +1,23 @@
 """Eighteen hats and head things, numbered as the hat-fit table numbers them. Each hat's
-pivot is the centre of its brim (for glasses and clips: their middle), see PIVOTS."""
+pivot is the centre of its brim (for glasses and clips: their middle), see PIVOTS; the
+pivot goes into the picture's .meta."""
 from kit import (circle, ellipse, rect, poly, path, stroke_path, limb, shade, outline,
                  star_points, heart_path)
 
 # hat number: (canvas w, h, pivot x, pivot y in px from the top-left)
 PIVOTS = {}
 
+# The fit table seats these hats higher on every head than the ordinary hats (hat 1's
+# row): their pivots lie this many px above the brim, so that the drawing comes down onto
+# the crown. Resting on the ground they reach as far below it.
+LIFT = {9: 16, 10: 32, 15: 29, 16: 25}
+
 
 def hat(sheet, number, w, h, pivot, items):
+    pivot = (pivot[0], pivot[1] - LIFT.get(number, 0))
     PIVOTS[number] = (w, h) + pivot
-    sheet.save("hats/hat%d.svg" % number, w, h, items)
+    sheet.save("hats/hat%d.svg" % number, w, h, items,
+               pivot=(round(pivot[0] / w, 4), round((h - pivot[1]) / h, 4)))
 
 
 def draw(sheet):

@@ -44,12 +44,31 @@ CROWN_PX = {"houzi": 56, "gou": 56, "cjl": 56, "dx": 54, "huli": 54, "ls": 53, "
             "hm": 58, "mao": 53, "niao": 55, "shizi": 62, "tuzi": 54, "zhu": 54}
 
 
+# The table's crown-hat rows for the cat and the squirrel fall in two groups about 0.3
+# apart sideways (the squirrel's also 0.1 to 0.2 apart in height), while their heads are
+# symmetric: their crowns sit between the groups, this many px left of and above hat 1's
+# seat, so every hat comes within a fifth of a unit of the crown's middle.
+CROWN_SHIFT = {"ls": (14, 8), "mao": (11, 0)}
+
+
 def head_pivot(kind):
     """Pivot of the kind's head and face pictures, px from the top-left."""
-    line = (HAT1_Y[kind] + 0.08) * 100
-    return HEAD_PIVOT[0], HEAD_PIVOT[1] - CROWN_PX[kind] + line
+    left, up = CROWN_SHIFT.get(kind, (0, 0))
+    line = (HAT1_Y[kind] + 0.08) * 100 + up
+    return HEAD_PIVOT[0] + left, HEAD_PIVOT[1] - CROWN_PX[kind] + line
+
+
+def normalised_head_pivot(kind):
+    px, py = head_pivot(kind)
+    return round(px / HEAD_W, 4), round((HEAD_H - py) / HEAD_H, 4)
 
 
 def head_root(kind):
     """Where the head node sits, px from the feet, so the face centre is at ROOT['tou']."""
-    return ROOT["tou"][0], ROOT["tou"][1] - (head_pivot(kind)[1] - HEAD_PIVOT[1])
+    px, py = head_pivot(kind)
+    return ROOT["tou"][0] + (px - HEAD_PIVOT[0]), ROOT["tou"][1] - (py - HEAD_PIVOT[1])
+
+
+def crown_top(kind):
+    """Top of the crown in units from the head node: where the head's 2D box ends."""
+    return (head_pivot(kind)[1] - (HEAD_PIVOT[1] - CROWN_PX[kind])) / 100
