@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationData.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/reflection/FieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
