@@ -6,6 +6,7 @@
 #include "characters/ClothData.h"
 #include "engine/content/ContentChecks.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/render/Sprite.h"
 
 namespace tt {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/reflection/ContentContext.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 

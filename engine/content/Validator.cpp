@@ -10,6 +10,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/TextAsset.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/scene/World.h"
 
 namespace tt {

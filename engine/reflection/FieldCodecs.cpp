@@ -248,6 +248,8 @@ std::string TypeNameOf(std::type_index t) {
   return name;
 }
 
+std::string NumberText(double v) { return Json(v).dump(); }
+
 double ShortestFloat(float v) {
   char buf[32];
   for (int precision = 6; precision < 9; ++precision) {

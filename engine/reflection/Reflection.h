@@ -99,19 +99,14 @@ class TypeBuilder {
                             [member, min, max](void* o, const Json& j, ReadContext& cx) {
                               F v = static_cast<T*>(o)->*member;
                               Codec<F>::Read(j, v, cx);
-                              auto text = [](F n) {
-                                if constexpr (std::is_floating_point_v<F>)
-                                  return Json(codec::ShortestFloat(n)).dump();
-                                else
-                                  return Json(n).dump();
-                              };
                               if (v < min || v > max)
-                                cx.Error("must be between " + text(min) + " and " + text(max));
+                                cx.Error("must be between " + codec::NumberText(min) + " and " +
+                                         codec::NumberText(max));
                               else
                                 static_cast<T*>(o)->*member = v;
                             },
-                            [member](const void* o, WriteContext& cx) {
-                              return Codec<F>::Write(static_cast<const T*>(o)->*member, cx);
+                            [member](const void* o, Json& out, WriteContext& cx) {
+                              Codec<F>::Write(static_cast<const T*>(o)->*member, out, cx);
                             }});
     return *this;
   }
