@@ -182,7 +182,7 @@ TEST(StreetPlay, ThreeWagonsMakeTheFarmTrainThatRunsOutAndBack) {
 
 TEST(StreetPlay, HayFromTheRackFeedsTheGoat) {
   Farm t;
-  t.LookAt(-20);
+  t.LookAt(-26);  // the yard stands at the farmland's far left
   Node* rack = t.Find("Farmland/farm_yard/hay_rack");
   Node* mouth = t.Find("Farmland/farm_yard/goat/mouth");
   ASSERT_TRUE(rack && mouth);
