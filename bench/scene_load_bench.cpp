@@ -9,6 +9,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/reflection/Reflection.h"
 
 namespace tt {

@@ -1,6 +1,7 @@
 #include "services/CheckedAnalyticsService.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace tt {
 

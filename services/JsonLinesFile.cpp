@@ -1,6 +1,7 @@
 #include "services/JsonLinesFile.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 

@@ -1,5 +1,7 @@
 #include "services/KeyedAnalyticsService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 
 namespace tt {

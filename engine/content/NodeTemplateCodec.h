@@ -2,10 +2,11 @@
 #include <memory>
 
 #include "engine/content/NodeTemplate.h"
-#include "engine/content/Prefab.h"
 #include "engine/reflection/FieldCodecs.h"
 
 namespace tt {
+
+struct Prefab;
 
 /// The template content binds: a prefab, instantiated at the asked place.
 struct PrefabTemplate {
@@ -17,18 +18,8 @@ struct PrefabTemplate {
 /// has no name and writes as null.
 template <>
 struct Codec<NodeTemplate> {
-  static void Read(const Json& j, NodeTemplate& out, ReadContext& cx) {
-    std::shared_ptr<Prefab> prefab;
-    Codec<std::shared_ptr<Prefab>>::Read(j, prefab, cx);
-    if (prefab)
-      out = PrefabTemplate{std::move(prefab)};
-    else
-      out = nullptr;
-  }
-  static Json Write(const NodeTemplate& v, WriteContext& cx) {
-    const auto* t = v.target<PrefabTemplate>();
-    return t ? Codec<std::shared_ptr<Prefab>>::Write(t->prefab, cx) : Json(nullptr);
-  }
+  static void Read(const Json& j, NodeTemplate& out, ReadContext& cx);
+  static void Write(const NodeTemplate& v, Json& out, WriteContext& cx);
 };
 
 }  // namespace tt

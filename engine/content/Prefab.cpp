@@ -1,6 +1,7 @@
 #include "engine/content/Prefab.h"
 
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 
 namespace tt {
 namespace {

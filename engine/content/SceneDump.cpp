@@ -7,7 +7,12 @@
 namespace tt {
 namespace {
 
-Json Vec(Vec3 v, WriteContext& cx) { return Codec<Vec3>::Write(v, cx); }
+template <class T>
+Json Written(const T& v, WriteContext& cx) {
+  Json j;
+  Codec<T>::Write(v, j, cx);
+  return j;
+}
 
 // Euler angles read back from a rotation carry float noise; a dump keeps them tidy.
 Json Euler(Vec3 e) {
@@ -27,7 +32,7 @@ Json DumpFields(Component& component, const TypeInfo& info, WriteContext& cx) {
   cx.component = &component;
   for (auto& f : info.fields) {
     cx.field = f.name;
-    fields[f.name] = f.write(object, cx);
+    f.write(object, fields[f.name], cx);
   }
   cx.component = nullptr;
   cx.field = {};
@@ -41,17 +46,17 @@ Json DumpNode(Node& node, WriteContext& cx) {
   if (node.layer() != 0) j["layer"] = node.layer();
   if (!node.activeSelf()) j["active"] = false;
   if (!node.localPosition().ExactlyEquals(Vec3::zero()))
-    j["position"] = Vec(node.localPosition(), cx);
+    j["position"] = Written(node.localPosition(), cx);
   Vec3 e = node.localEulerAngles();
   Json euler = Euler(e);
   if (euler != Json::array({0.0, 0.0, 0.0})) j["rotation"] = euler;
-  if (!node.localScale().ExactlyEquals(Vec3::one())) j["scale"] = Vec(node.localScale(), cx);
+  if (!node.localScale().ExactlyEquals(Vec3::one())) j["scale"] = Written(node.localScale(), cx);
   if (const RectData* r = node.rect()) {
-    j["rect"] = {{"anchorMin", Codec<Vec2>::Write(r->anchorMin, cx)},
-                 {"anchorMax", Codec<Vec2>::Write(r->anchorMax, cx)},
-                 {"pivot", Codec<Vec2>::Write(r->pivot, cx)},
-                 {"anchoredPosition", Codec<Vec2>::Write(r->anchoredPosition, cx)},
-                 {"sizeDelta", Codec<Vec2>::Write(r->sizeDelta, cx)}};
+    j["rect"] = {{"anchorMin", Written(r->anchorMin, cx)},
+                 {"anchorMax", Written(r->anchorMax, cx)},
+                 {"pivot", Written(r->pivot, cx)},
+                 {"anchoredPosition", Written(r->anchoredPosition, cx)},
+                 {"sizeDelta", Written(r->sizeDelta, cx)}};
   }
   Json components = Json::array();
   for (auto& c : node.components()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/reflection/ContentContext.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 

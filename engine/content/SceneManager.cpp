@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 namespace {
@@ -20,6 +21,14 @@ bool IsSceneName(const std::string& name) {
 
 }  // namespace
 
+struct SceneLoad::Parse {
+  std::future<std::pair<std::optional<Json>, ParseError>> parsing;
+  std::optional<Json> json;
+};
+
+SceneLoad::SceneLoad() : parse_(std::make_unique<Parse>()) {}
+SceneLoad::~SceneLoad() = default;
+
 SceneManager::SceneManager(World& world) : world_(world), assets_(AssetDatabase::Current()) {
   hook_ = world_.AddHook(Phase::EndOfFrame, [this] { EndOfFrame(); });
 }
@@ -27,7 +36,7 @@ SceneManager::SceneManager(World& world) : world_(world), assets_(AssetDatabase:
 SceneManager::~SceneManager() {
   // A parse still running must not outlive the manager it reports to.
   for (auto& l : loads_)
-    if (l->parsing_.valid()) l->parsing_.wait();
+    if (l->parse_->parsing.valid()) l->parse_->parsing.wait();
 }
 
 std::string SceneManager::SceneFile(const std::string& name) const {
@@ -124,7 +133,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name,
   load->name_ = name;
   load->file_ = file;
   load->mode_ = mode;
-  load->parsing_ = std::async(std::launch::async, [file] {
+  load->parse_->parsing = std::async(std::launch::async, [file] {
     ParseError err;
     auto json = LoadContentFile(file, &err);
     return std::make_pair(std::move(json), err);
@@ -169,18 +178,18 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::Advance(SceneLoad& load) {
-  if (!load.json_ && !load.builder_) {
-    if (load.parsing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    auto [json, err] = load.parsing_.get();
+  if (!load.parse_->json && !load.builder_) {
+    if (load.parse_->parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto [json, err] = load.parse_->parsing.get();
     if (!json) {
       load.done_ = true;
       ReportFatalContentError(err);
       return;
     }
-    load.json_ = std::move(json);
+    load.parse_->json = std::move(json);
     load.scene_ = world_.CreateScene(load.name_);
     load.builder_ = std::make_unique<SceneBuilder>(world_, assets_);
-    load.builder_->BeginScene(*load.json_, load.file_, *load.scene_, /*holdInactive=*/true);
+    load.builder_->BeginScene(*load.parse_->json, load.file_, *load.scene_, /*holdInactive=*/true);
     load.progress_ = kParsed;
     return;
   }
@@ -211,7 +220,7 @@ void SceneManager::Activate(SceneLoad& load) {
   }
   load.builder_->ActivateRoots();
   load.builder_.reset();
-  load.json_.reset();
+  load.parse_->json.reset();
   load.progress_ = 1;
   load.done_ = true;
 }

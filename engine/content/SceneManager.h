@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflection/ContentJson.h"
 #include "engine/scene/World.h"
 
 namespace tt {
@@ -20,6 +19,8 @@ enum class LoadSceneMode { Single, Additive };
 /// stays at 0.9 while activation is held; activation brings it to 1 and isDone.
 class SceneLoad {
  public:
+  SceneLoad();
+  ~SceneLoad();
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
   /// While false, a built scene waits (inactive) instead of replacing the current one.
@@ -32,8 +33,8 @@ class SceneLoad {
   std::string name_;
   std::string file_;
   LoadSceneMode mode_ = LoadSceneMode::Single;
-  std::future<std::pair<std::optional<Json>, ParseError>> parsing_;
-  std::optional<Json> json_;
+  struct Parse;  // the file read and parsed off the main thread, then its JSON
+  std::unique_ptr<Parse> parse_;
   std::unique_ptr<SceneBuilder> builder_;
   Scene* scene_ = nullptr;
   float progress_ = 0;

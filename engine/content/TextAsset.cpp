@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 
 namespace tt {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/reflection/AssetFile.h"
 
 namespace tt {
 namespace {

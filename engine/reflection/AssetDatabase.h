@@ -8,17 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/reflection/ContentJson.h"
-
 namespace tt {
 
-/// One file found for an asset name, with its sidecar metadata ("<file>.meta", JSON:
-/// pivot, pixels per unit...) or null.
-struct AssetFile {
-  std::string name;
-  std::filesystem::path path;
-  Json meta;
-};
+struct AssetFile;
 
 /// Assets by name under the content folder. Each asset type is a kind with the folders
 /// and extensions it is looked up in, and a loader set by the module that owns the type,

@@ -1,6 +1,7 @@
 #include "engine/reflection/ContentContext.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

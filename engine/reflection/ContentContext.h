@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
-#include "engine/reflection/ContentJson.h"
+#include "engine/reflection/JsonFwd.h"
 
 namespace tt {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace tt {
+#include "engine/reflection/JsonFwd.h"
 
-using Json = nlohmann::json;
+namespace tt {
 
 /// Where and why a content file failed to parse.
 struct ParseError {

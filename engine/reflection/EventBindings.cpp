@@ -1,5 +1,6 @@
 #include "engine/reflection/EventBindings.h"
 
+#include "engine/reflection/ContentJson.h"
 #include "engine/reflection/FieldCodecs.h"
 
 namespace tt {
@@ -165,11 +166,11 @@ void ReadBindings(const Json& j, ReadContext& cx, std::function<void()> clear,
   });
 }
 
-Json WriteBindings(WriteContext& cx) {
-  Json out = Json::array();
+void WriteBindings(WriteContext& cx, Json& out) {
+  out = Json::array();
   const auto* table = cx.world().TryGet<BindingTable>();
   const auto* decls = table ? table->Get(cx.component, cx.field) : nullptr;
-  if (!decls) return out;
+  if (!decls) return;
   for (auto& s : *decls) {
     Json b{{"target", cx.NodeReference(s.target.get())},
            {"component", s.component},
@@ -192,7 +193,6 @@ Json WriteBindings(WriteContext& cx) {
     }
     out.push_back(std::move(b));
   }
-  return out;
 }
 
 }  // namespace tt

@@ -42,6 +42,6 @@ class BindingTable : public WorldService {
 /// resolved call; a call whose target component is gone does nothing.
 void ReadBindings(const Json& j, ReadContext& cx, std::function<void()> clear,
                   std::function<void(std::function<void()>)> add);
-Json WriteBindings(WriteContext& cx);
+void WriteBindings(WriteContext& cx, Json& out);
 
 }  // namespace tt

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace tt::codec {
+#include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/ContentJson.h"
+
+namespace tt {
+namespace codec {
 
 std::string JsonKind(const Json& j) {
   switch (j.type()) {
@@ -236,4 +240,218 @@ double ShortestFloat(float v) {
   return static_cast<double>(v);
 }
 
-}  // namespace tt::codec
+void WriteNumber(long long v, Json& out) { out = v; }
+void WriteNumber(unsigned long long v, Json& out) { out = v; }
+void WriteNumber(double v, Json& out) { out = v; }
+void WriteNull(Json& out) { out = nullptr; }
+
+long ListSize(const Json& j, ReadContext& cx) {
+  if (j.is_array()) return static_cast<long>(j.size());
+  cx.Error("expected a list, got " + JsonKind(j));
+  return -1;
+}
+
+const Json& ListElement(const Json& j, size_t i) { return j[i]; }
+
+bool ExpectObject(const Json& j, const char* expected, ReadContext& cx) {
+  if (j.is_object()) return true;
+  cx.Error(std::string("expected ") + expected + ", got " + JsonKind(j));
+  return false;
+}
+
+void ForEachMember(const Json& j, ReadContext& cx,
+                   const std::function<void(const std::string& key, const Json& value)>& read) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    cx.Push(it.key());
+    read(it.key(), it.value());
+    cx.Pop();
+  }
+}
+
+void MakeList(Json& out) { out = Json::array(); }
+Json& AppendElement(Json& list) {
+  list.push_back(nullptr);
+  return list.back();
+}
+void MakeObject(Json& out) { out = Json::object(); }
+Json& Member(Json& object, const std::string& key) { return object[key]; }
+
+bool ReadEnum(const Json& j, const EnumNames& names, long long lo, unsigned long long hi,
+              long long& out, ReadContext& cx) {
+  if (!j.is_string()) return ReadInteger(j, lo, hi, out, cx);
+  for (auto& [name, v] : names)
+    if (j.get_ref<const std::string&>() == name) {
+      out = v;
+      return true;
+    }
+  std::string known;
+  for (auto& [name, v] : names) known += (known.empty() ? "" : ", ") + name;
+  cx.Error("unknown value \"" + j.get<std::string>() + "\" (one of: " + known + ")");
+  return false;
+}
+
+void WriteEnum(long long v, const EnumNames& names, Json& out) {
+  for (auto& [name, value] : names)
+    if (value == v) {
+      out = name;
+      return;
+    }
+  out = v;
+}
+
+void ReadRecord(const Json& j, void* out, const TypeInfo& info, ReadContext& cx) {
+  if (!j.is_object()) {
+    cx.Error("expected a " + info.name + " record, got " + JsonKind(j));
+    return;
+  }
+  for (auto& f : info.fields) {
+    auto it = j.find(f.name);
+    if (it == j.end()) continue;
+    cx.Push(it.key());
+    f.read(out, it.value(), cx);
+    cx.Pop();
+  }
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!info.FindField(it.key())) {
+      cx.Push(it.key());
+      cx.Error("unknown field \"" + it.key() + "\" of " + info.name);
+      cx.Pop();
+    }
+}
+
+void WriteRecord(const void* v, const TypeInfo& info, Json& out, WriteContext& cx) {
+  out = Json::object();
+  for (auto& f : info.fields) f.write(v, out[f.name], cx);
+}
+
+void ReadComponentRef(const Json& j, std::type_index type, ReadContext& cx,
+                      std::function<void(Object*)> external, std::function<bool(Node&)> fromNode) {
+  if (IsExternal(j)) {
+    external(ExternalObject(j, cx));
+    return;
+  }
+  if (!j.is_null() && !j.is_string()) {
+    cx.Error("expected the path of a node with a " + TypeNameOf(type) + ", got " + JsonKind(j));
+    return;
+  }
+  cx.Defer([j, type, fromNode = std::move(fromNode)](ReadContext& cx) {
+    bool ok;
+    Node* n = ResolveNode(j, cx, ok);
+    if (n && !fromNode(*n))
+      cx.Error("the node \"" + j.get<std::string>() + "\" has no " + TypeNameOf(type));
+  });
+}
+
+void WriteComponentRef(Component* c, Json& out, WriteContext& cx) {
+  if (!c)
+    out = nullptr;
+  else if (auto path = cx.PathInTree(c->node()))
+    out = *path;
+  else
+    out = cx.External(c, c->node());
+}
+
+bool ReadAsset(const Json& j, std::type_index type, std::shared_ptr<void>& out, ReadContext& cx) {
+  if (IsExternal(j)) {
+    out = ExternalAsset(j, cx);
+    return true;
+  }
+  if (j.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!j.is_string()) {
+    cx.Error("expected an asset name, got " + JsonKind(j));
+    return false;
+  }
+  const auto& name = j.get_ref<const std::string&>();
+  if (!cx.assets()) {
+    cx.Error("no asset database to load \"" + name + "\" from");
+    return false;
+  }
+  bool found = false;
+  out = cx.assets()->Load(type, name, &found);
+  if (!found) cx.Error(cx.assets()->KindName(type) + " not found: \"" + name + "\"");
+  return true;
+}
+
+void WriteAsset(std::shared_ptr<void> asset, Json& out, WriteContext& cx) {
+  if (!asset) {
+    out = nullptr;
+    return;
+  }
+  if (cx.copying) {
+    out = ExternalAsset(std::move(asset), cx);
+    return;
+  }
+  std::string name = cx.assets() ? cx.assets()->NameOf(asset.get()) : std::string();
+  if (name.empty())
+    out = nullptr;
+  else
+    out = name;
+}
+
+}  // namespace codec
+
+void Codec<bool>::Read(const Json& j, bool& out, ReadContext& cx) {
+  if (j.is_boolean())
+    out = j.get<bool>();
+  else
+    cx.Error("expected true or false, got " + codec::JsonKind(j));
+}
+void Codec<bool>::Write(bool v, Json& out, WriteContext&) { out = v; }
+
+void Codec<std::string>::Read(const Json& j, std::string& out, ReadContext& cx) {
+  if (j.is_string())
+    out = j.get<std::string>();
+  else
+    cx.Error("expected a string, got " + codec::JsonKind(j));
+}
+void Codec<std::string>::Write(const std::string& v, Json& out, WriteContext&) { out = v; }
+
+void Codec<Vec2>::Read(const Json& j, Vec2& out, ReadContext& cx) {
+  float v[2] = {out.x, out.y};
+  if (codec::ReadFloats(j, v, 2, 2, cx)) out = {v[0], v[1]};
+}
+void Codec<Vec2>::Write(Vec2 v, Json& out, WriteContext&) {
+  out = Json::array({codec::ShortestFloat(v.x), codec::ShortestFloat(v.y)});
+}
+
+void Codec<Vec3>::Read(const Json& j, Vec3& out, ReadContext& cx) {
+  float v[3] = {out.x, out.y, 0};
+  if (codec::ReadFloats(j, v, 2, 3, cx)) out = {v[0], v[1], v[2]};
+}
+void Codec<Vec3>::Write(Vec3 v, Json& out, WriteContext&) {
+  out = Json::array(
+      {codec::ShortestFloat(v.x), codec::ShortestFloat(v.y), codec::ShortestFloat(v.z)});
+}
+
+void Codec<Color>::Read(const Json& j, Color& out, ReadContext& cx) {
+  codec::ReadColor(j, out, cx);
+}
+void Codec<Color>::Write(Color c, Json& out, WriteContext&) { out = codec::WriteColor(c); }
+
+void Codec<Curve>::Read(const Json& j, Curve& out, ReadContext& cx) {
+  codec::ReadCurve(j, out, cx);
+}
+void Codec<Curve>::Write(const Curve& c, Json& out, WriteContext&) { out = codec::WriteCurve(c); }
+
+void Codec<Ref<Node>>::Read(const Json& j, Ref<Node>& out, ReadContext& cx) {
+  if (codec::IsExternal(j)) {
+    out = dynamic_cast<Node*>(codec::ExternalObject(j, cx));
+    return;
+  }
+  if (!j.is_null() && !j.is_string()) {
+    cx.Error("expected a node path, got " + codec::JsonKind(j));
+    return;
+  }
+  cx.Defer([&out, j](ReadContext& cx) {
+    bool ok;
+    out = codec::ResolveNode(j, cx, ok);
+  });
+}
+void Codec<Ref<Node>>::Write(const Ref<Node>& v, Json& out, WriteContext& cx) {
+  out = cx.NodeReference(v.get());
+}
+
+}  // namespace tt

@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,15 +14,17 @@
 #include "engine/base/Event.h"
 #include "engine/base/Vec2.h"
 #include "engine/base/Vec3.h"
-#include "engine/reflection/AssetDatabase.h"
 #include "engine/reflection/ContentContext.h"
 #include "engine/reflection/Curve.h"
 #include "engine/reflection/EventBindings.h"
+#include "engine/reflection/JsonFwd.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Node.h"
 
 // How each kind of field reads from and writes to content JSON. A field's C++ type picks
-// its codec; a type without one fails to compile at its Field() line.
+// its codec; a type without one fails to compile at its Field() line. Codecs see the JSON
+// only through the functions in tt::codec (FieldCodecs.cpp), so that a file that binds
+// fields does not compile the JSON library.
 
 namespace tt {
 
@@ -82,6 +86,47 @@ bool IsExternal(const Json& j);
 Object* ExternalObject(const Json& j, ReadContext& cx);
 std::shared_ptr<void> ExternalAsset(const Json& j, ReadContext& cx);
 Json ExternalAsset(std::shared_ptr<void> asset, WriteContext& cx);
+void WriteNumber(long long v, Json& out);
+void WriteNumber(unsigned long long v, Json& out);
+void WriteNumber(double v, Json& out);
+void WriteNull(Json& out);
+
+/// Lists and objects, for the codecs of containers. A list's size, or -1 (with an error)
+/// when `j` is no list.
+long ListSize(const Json& j, ReadContext& cx);
+const Json& ListElement(const Json& j, size_t i);
+/// False, with an error saying `expected` was expected, when `j` is no object.
+bool ExpectObject(const Json& j, const char* expected, ReadContext& cx);
+/// Each member of an object, in file order, with its key pushed on the JSON pointer.
+void ForEachMember(const Json& j, ReadContext& cx,
+                   const std::function<void(const std::string& key, const Json& value)>& read);
+void MakeList(Json& out);
+Json& AppendElement(Json& list);
+void MakeObject(Json& out);
+Json& Member(Json& object, const std::string& key);
+
+using EnumNames = std::vector<std::pair<std::string, long long>>;
+/// An enum value by name or number; false (with an error) when it is neither.
+bool ReadEnum(const Json& j, const EnumNames& names, long long lo, unsigned long long hi,
+              long long& out, ReadContext& cx);
+/// The value's name, or its number when it has none.
+void WriteEnum(long long v, const EnumNames& names, Json& out);
+
+void ReadRecord(const Json& j, void* out, const TypeInfo& info, ReadContext& cx);
+void WriteRecord(const void* v, const TypeInfo& info, Json& out, WriteContext& cx);
+
+/// A reference to a component of type `type`: an external entry of a copy goes to
+/// `external`; a node path is resolved once the tree is built and handed to `fromNode`,
+/// which returns false when the node has no such component.
+void ReadComponentRef(const Json& j, std::type_index type, ReadContext& cx,
+                      std::function<void(Object*)> external, std::function<bool(Node&)> fromNode);
+void WriteComponentRef(Component* c, Json& out, WriteContext& cx);
+
+/// An asset by name, looked up in the kind registered for `type`; false when `out` is to
+/// be left as it is (an error was logged).
+bool ReadAsset(const Json& j, std::type_index type, std::shared_ptr<void>& out, ReadContext& cx);
+void WriteAsset(std::shared_ptr<void> asset, Json& out, WriteContext& cx);
+
 std::string TypeNameOf(std::type_index t);
 /// The shortest decimal that reads back as `v`, so 0.1f is written as 0.1.
 double ShortestFloat(float v);
@@ -105,145 +150,114 @@ requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct Codec<T> {
       if (codec::ReadReal(j, v, cx)) out = static_cast<T>(v);
     }
   }
-  static Json Write(const T& v, WriteContext&) {
+  static void Write(const T& v, Json& out, WriteContext&) {
     if constexpr (std::is_same_v<T, float>)
-      return codec::ShortestFloat(v);
+      codec::WriteNumber(codec::ShortestFloat(v), out);
+    else if constexpr (std::is_floating_point_v<T>)
+      codec::WriteNumber(static_cast<double>(v), out);
+    else if constexpr (std::is_signed_v<T>)
+      codec::WriteNumber(static_cast<long long>(v), out);
     else
-      return v;
+      codec::WriteNumber(static_cast<unsigned long long>(v), out);
   }
 };
 
 template <>
 struct Codec<bool> {
-  static void Read(const Json& j, bool& out, ReadContext& cx) {
-    if (j.is_boolean())
-      out = j.get<bool>();
-    else
-      cx.Error("expected true or false, got " + codec::JsonKind(j));
-  }
-  static Json Write(bool v, WriteContext&) { return v; }
+  static void Read(const Json& j, bool& out, ReadContext& cx);
+  static void Write(bool v, Json& out, WriteContext& cx);
 };
 
 template <>
 struct Codec<std::string> {
-  static void Read(const Json& j, std::string& out, ReadContext& cx) {
-    if (j.is_string())
-      out = j.get<std::string>();
-    else
-      cx.Error("expected a string, got " + codec::JsonKind(j));
-  }
-  static Json Write(const std::string& v, WriteContext&) { return v; }
+  static void Read(const Json& j, std::string& out, ReadContext& cx);
+  static void Write(const std::string& v, Json& out, WriteContext& cx);
 };
 
 template <>
 struct Codec<Vec2> {
-  static void Read(const Json& j, Vec2& out, ReadContext& cx) {
-    float v[2] = {out.x, out.y};
-    if (codec::ReadFloats(j, v, 2, 2, cx)) out = {v[0], v[1]};
-  }
-  static Json Write(Vec2 v, WriteContext&) {
-    return Json::array({codec::ShortestFloat(v.x), codec::ShortestFloat(v.y)});
-  }
+  static void Read(const Json& j, Vec2& out, ReadContext& cx);
+  static void Write(Vec2 v, Json& out, WriteContext& cx);
 };
 
 template <>
 struct Codec<Vec3> {
-  static void Read(const Json& j, Vec3& out, ReadContext& cx) {
-    float v[3] = {out.x, out.y, 0};
-    if (codec::ReadFloats(j, v, 2, 3, cx)) out = {v[0], v[1], v[2]};
-  }
-  static Json Write(Vec3 v, WriteContext&) {
-    return Json::array(
-        {codec::ShortestFloat(v.x), codec::ShortestFloat(v.y), codec::ShortestFloat(v.z)});
-  }
+  static void Read(const Json& j, Vec3& out, ReadContext& cx);
+  static void Write(Vec3 v, Json& out, WriteContext& cx);
 };
 
 template <>
 struct Codec<Color> {
-  static void Read(const Json& j, Color& out, ReadContext& cx) { codec::ReadColor(j, out, cx); }
-  static Json Write(Color c, WriteContext&) { return codec::WriteColor(c); }
+  static void Read(const Json& j, Color& out, ReadContext& cx);
+  static void Write(Color c, Json& out, WriteContext& cx);
 };
 
 template <>
 struct Codec<Curve> {
-  static void Read(const Json& j, Curve& out, ReadContext& cx) { codec::ReadCurve(j, out, cx); }
-  static Json Write(const Curve& c, WriteContext&) { return codec::WriteCurve(c); }
+  static void Read(const Json& j, Curve& out, ReadContext& cx);
+  static void Write(const Curve& c, Json& out, WriteContext& cx);
 };
 
 template <BoundEnum E>
 struct Codec<E> {
+  static const codec::EnumNames& Names() {
+    static const codec::EnumNames names = [] {
+      codec::EnumNames n;
+      for (auto& [name, v] : EnumValues<E>()) n.emplace_back(name, static_cast<long long>(v));
+      return n;
+    }();
+    return names;
+  }
   static void Read(const Json& j, E& out, ReadContext& cx) {
-    if (j.is_string()) {
-      for (auto& [name, v] : EnumValues<E>())
-        if (j.get_ref<const std::string&>() == name) {
-          out = v;
-          return;
-        }
-      std::string known;
-      for (auto& [name, v] : EnumValues<E>()) known += (known.empty() ? "" : ", ") + name;
-      cx.Error("unknown value \"" + j.get<std::string>() + "\" (one of: " + known + ")");
-      return;
-    }
-    long long v;
     using U = std::underlying_type_t<E>;
-    if (codec::ReadInteger(j, static_cast<long long>(std::numeric_limits<U>::min()),
-                           static_cast<unsigned long long>(std::numeric_limits<U>::max()), v, cx))
+    long long v;
+    if (codec::ReadEnum(j, Names(), static_cast<long long>(std::numeric_limits<U>::min()),
+                        static_cast<unsigned long long>(std::numeric_limits<U>::max()), v, cx))
       out = static_cast<E>(v);
   }
-  static Json Write(E v, WriteContext&) {
-    for (auto& [name, value] : EnumValues<E>())
-      if (value == v) return name;
-    return static_cast<long long>(v);
+  static void Write(E v, Json& out, WriteContext&) {
+    codec::WriteEnum(static_cast<long long>(v), Names(), out);
   }
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& out, ReadContext& cx) {
-    if (!j.is_array()) {
-      cx.Error("expected a list, got " + codec::JsonKind(j));
-      return;
-    }
+    long n = codec::ListSize(j, cx);
+    if (n < 0) return;
     // Sized first: deferred references write into the elements where they stand.
     out.clear();
-    out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    out.resize(static_cast<size_t>(n));
+    for (size_t i = 0; i < out.size(); ++i) {
       cx.Push(i);
       if constexpr (std::is_same_v<T, bool>) {
         bool b = false;
-        Codec<bool>::Read(j[i], b, cx);
+        Codec<bool>::Read(codec::ListElement(j, i), b, cx);
         out[i] = b;
       } else {
-        Codec<T>::Read(j[i], out[i], cx);
+        Codec<T>::Read(codec::ListElement(j, i), out[i], cx);
       }
       cx.Pop();
     }
   }
-  static Json Write(const std::vector<T>& v, WriteContext& cx) {
-    Json out = Json::array();
-    for (size_t i = 0; i < v.size(); ++i) out.push_back(Codec<T>::Write(v[i], cx));
-    return out;
+  static void Write(const std::vector<T>& v, Json& out, WriteContext& cx) {
+    codec::MakeList(out);
+    for (size_t i = 0; i < v.size(); ++i) Codec<T>::Write(v[i], codec::AppendElement(out), cx);
   }
 };
 
 template <class Map>
 struct StringMapCodec {
   static void Read(const Json& j, Map& out, ReadContext& cx) {
-    if (!j.is_object()) {
-      cx.Error("expected an object of named values, got " + codec::JsonKind(j));
-      return;
-    }
+    if (!codec::ExpectObject(j, "an object of named values", cx)) return;
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      cx.Push(it.key());
-      Codec<typename Map::mapped_type>::Read(it.value(), out[it.key()], cx);
-      cx.Pop();
-    }
+    codec::ForEachMember(j, cx, [&out, &cx](const std::string& key, const Json& value) {
+      Codec<typename Map::mapped_type>::Read(value, out[key], cx);
+    });
   }
-  static Json Write(const Map& m, WriteContext& cx) {
-    Json out = Json::object();
-    for (auto& [k, v] : m) out[k] = Codec<typename Map::mapped_type>::Write(v, cx);
-    return out;
+  static void Write(const Map& m, Json& out, WriteContext& cx) {
+    codec::MakeObject(out);
+    for (auto& [k, v] : m) Codec<typename Map::mapped_type>::Write(v, codec::Member(out, k), cx);
   }
 };
 template <class T>
@@ -255,79 +269,32 @@ struct Codec<std::unordered_map<std::string, T>>
 template <RecordType_ T>
 struct Codec<T> {
   static void Read(const Json& j, T& out, ReadContext& cx) {
-    const TypeInfo& info = RecordType<T>();
-    if (!j.is_object()) {
-      cx.Error("expected a " + info.name + " record, got " + codec::JsonKind(j));
-      return;
-    }
-    for (auto& f : info.fields) {
-      auto it = j.find(f.name);
-      if (it == j.end()) continue;
-      cx.Push(it.key());
-      f.read(&out, it.value(), cx);
-      cx.Pop();
-    }
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (!info.FindField(it.key())) {
-        cx.Push(it.key());
-        cx.Error("unknown field \"" + it.key() + "\" of " + info.name);
-        cx.Pop();
-      }
+    codec::ReadRecord(j, &out, RecordType<T>(), cx);
   }
-  static Json Write(const T& v, WriteContext& cx) {
-    Json out = Json::object();
-    for (auto& f : RecordType<T>().fields) out[f.name] = f.write(&v, cx);
-    return out;
+  static void Write(const T& v, Json& out, WriteContext& cx) {
+    codec::WriteRecord(&v, RecordType<T>(), out, cx);
   }
 };
 
 template <>
 struct Codec<Ref<Node>> {
-  static void Read(const Json& j, Ref<Node>& out, ReadContext& cx) {
-    if (codec::IsExternal(j)) {
-      out = dynamic_cast<Node*>(codec::ExternalObject(j, cx));
-      return;
-    }
-    if (!j.is_null() && !j.is_string()) {
-      cx.Error("expected a node path, got " + codec::JsonKind(j));
-      return;
-    }
-    cx.Defer([&out, j](ReadContext& cx) {
-      bool ok;
-      out = codec::ResolveNode(j, cx, ok);
-    });
-  }
-  static Json Write(const Ref<Node>& v, WriteContext& cx) { return cx.NodeReference(v.get()); }
+  static void Read(const Json& j, Ref<Node>& out, ReadContext& cx);
+  static void Write(const Ref<Node>& v, Json& out, WriteContext& cx);
 };
 
 template <class T>
 requires std::is_base_of_v<Component, T>
 struct Codec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& out, ReadContext& cx) {
-    if (codec::IsExternal(j)) {
-      out = dynamic_cast<T*>(codec::ExternalObject(j, cx));
-      return;
-    }
-    if (!j.is_null() && !j.is_string()) {
-      cx.Error("expected the path of a node with a " + codec::TypeNameOf(typeid(T)) + ", got " +
-               codec::JsonKind(j));
-      return;
-    }
-    cx.Defer([&out, j](ReadContext& cx) {
-      bool ok;
-      Node* n = codec::ResolveNode(j, cx, ok);
-      if (!n) return;
-      out = n->GetComponent<T>();
-      if (!out)
-        cx.Error("the node \"" + j.get<std::string>() + "\" has no " +
-                 codec::TypeNameOf(typeid(T)));
-    });
+    codec::ReadComponentRef(
+        j, typeid(T), cx, [&out](Object* o) { out = dynamic_cast<T*>(o); },
+        [&out](Node& n) {
+          out = n.GetComponent<T>();
+          return static_cast<bool>(out);
+        });
   }
-  static Json Write(const Ref<T>& v, WriteContext& cx) {
-    T* c = v.get();
-    if (!c) return nullptr;
-    if (auto path = cx.PathInTree(c->node())) return *path;
-    return cx.External(c, c->node());
+  static void Write(const Ref<T>& v, Json& out, WriteContext& cx) {
+    codec::WriteComponentRef(v.get(), out, cx);
   }
 };
 
@@ -335,35 +302,11 @@ struct Codec<Ref<T>> {
 template <class T>
 requires(!std::is_void_v<T>) struct Codec<std::shared_ptr<T>> {
   static void Read(const Json& j, std::shared_ptr<T>& out, ReadContext& cx) {
-    if (codec::IsExternal(j)) {
-      out = std::static_pointer_cast<T>(codec::ExternalAsset(j, cx));
-      return;
-    }
-    if (j.is_null()) {
-      out = nullptr;
-      return;
-    }
-    if (!j.is_string()) {
-      cx.Error("expected an asset name, got " + codec::JsonKind(j));
-      return;
-    }
-    if (!cx.assets()) {
-      cx.Error("no asset database to load \"" + j.get<std::string>() + "\" from");
-      return;
-    }
-    bool found = false;
-    out = cx.assets()->template TryLoad<T>(j.get<std::string>(), found);
-    if (!found)
-      cx.Error(cx.assets()->template KindName<T>() + " not found: \"" + j.get<std::string>() +
-               "\"");
+    std::shared_ptr<void> asset;
+    if (codec::ReadAsset(j, typeid(T), asset, cx)) out = std::static_pointer_cast<T>(asset);
   }
-  static Json Write(const std::shared_ptr<T>& v, WriteContext& cx) {
-    if (!v) return nullptr;
-    if (cx.copying)
-      return codec::ExternalAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), cx);
-    std::string name = cx.assets() ? cx.assets()->NameOf(v.get()) : std::string();
-    if (name.empty()) return nullptr;
-    return name;
+  static void Write(const std::shared_ptr<T>& v, Json& out, WriteContext& cx) {
+    codec::WriteAsset(std::const_pointer_cast<std::remove_const_t<T>>(v), out, cx);
   }
 };
 
@@ -376,7 +319,7 @@ struct Codec<Event<Args...>> {
           out.AddBinding([call = std::move(call)](Args...) { call(); });
         });
   }
-  static Json Write(const Event<Args...>&, WriteContext& cx) { return WriteBindings(cx); }
+  static void Write(const Event<Args...>&, Json& out, WriteContext& cx) { WriteBindings(cx, out); }
 };
 
 }  // namespace tt

@@ -83,8 +83,8 @@ class TypeBuilder {
                             [member](void* o, const Json& j, ReadContext& cx) {
                               Codec<F>::Read(j, static_cast<T*>(o)->*member, cx);
                             },
-                            [member](const void* o, WriteContext& cx) {
-                              return Codec<F>::Write(static_cast<const T*>(o)->*member, cx);
+                            [member](const void* o, Json& out, WriteContext& cx) {
+                              Codec<F>::Write(static_cast<const T*>(o)->*member, out, cx);
                             }});
     return *this;
   }
@@ -100,8 +100,8 @@ class TypeBuilder {
                               Codec<V>::Read(j, v, cx);
                               (t->*set)(v);
                             },
-                            [get](const void* o, WriteContext& cx) {
-                              return Codec<V>::Write((static_cast<const T*>(o)->*get)(), cx);
+                            [get](const void* o, Json& out, WriteContext& cx) {
+                              Codec<V>::Write((static_cast<const T*>(o)->*get)(), out, cx);
                             }});
     return *this;
   }
@@ -138,8 +138,8 @@ class TypeBuilder {
                               [read = f.read](void* o, const Json& j, ReadContext& cx) {
                                 read(static_cast<B*>(static_cast<T*>(o)), j, cx);
                               },
-                              [write = f.write](const void* o, WriteContext& cx) {
-                                return write(static_cast<const B*>(static_cast<const T*>(o)), cx);
+                              [write = f.write](const void* o, Json& out, WriteContext& cx) {
+                                write(static_cast<const B*>(static_cast<const T*>(o)), out, cx);
                               }});
     for (auto& m : base.methods)
       info_.methods.push_back({m.name, m.arg, [call = m.call](void* o, const BoundArg& a) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
-#include "engine/reflection/ContentJson.h"
+#include "engine/reflection/JsonFwd.h"
 
 namespace tt {
 
@@ -33,7 +33,7 @@ struct BoundArg {
 struct FieldInfo {
   std::string name;
   std::function<void(void* object, const Json& value, ReadContext& cx)> read;
-  std::function<Json(const void* object, WriteContext& cx)> write;
+  std::function<void(const void* object, Json& out, WriteContext& cx)> write;
 };
 
 struct MethodInfo {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationData.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/reflection/FieldCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"

@@ -7,6 +7,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/TextAsset.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 

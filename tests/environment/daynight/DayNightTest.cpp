@@ -43,6 +43,38 @@ TEST(DayNight, NightSetInTheStableShowsOnTheStreetOnceThePanelEnds) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+// The florist's flip is its shop window: a tap on it turns the shop to night, the phase
+// that every place shares, and a second tap brings the day back.
+TEST(DayNight, ATapOnTheFloristsWindowTurnsTheShopToNightAndTheStreetFollows) {
+  DayNightTown t;
+  t.sc->ToScene("Florist");
+  t.Seconds(6);
+  Node* shopWindow = t.Find("Florist/Window");
+  ASSERT_NE(shopWindow, nullptr);
+  const Vec3 window = shopWindow->position();
+  t.Tap(window);
+  EXPECT_EQ(BGContrl::Phase(), 1);
+  t.Seconds(2.1f);
+  ASSERT_TRUE(t.bg->Night_Windows);
+  EXPECT_EQ(t.bg->Night_Windows->node(), t.Find("Florist/night"));
+  EXPECT_NEAR(t.Alpha(t.bg->Night_Windows), 1, 1e-3f);
+  EXPECT_NEAR(t.Alpha(t.bg->Light), 1 - SceneContrl::NowLuminance, 1e-3f);
+
+  t.sc->BackScene("Florist");
+  t.Seconds(5 + 2.5f);
+  EXPECT_NEAR(t.Alpha(t.bg->NightSR), 1, 1e-3f);
+  EXPECT_EQ(t.Shown(t.bg->SunOrMoonSR), "common/moon");
+
+  t.sc->ToScene("Florist");
+  t.Seconds(6);
+  EXPECT_NEAR(t.Alpha(t.bg->Night_Windows), 1, 1e-3f);
+  t.Tap(window);
+  t.Seconds(2.1f);
+  EXPECT_EQ(BGContrl::Phase(), 0);
+  EXPECT_NEAR(t.Alpha(t.bg->Night_Windows), 0, 1e-3f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(DayNight, TheStreetsFlipDimsTheViewAtNightAndClearsItByDay) {
   DayNightTown t;
   t.bg->DayFollowsNight();

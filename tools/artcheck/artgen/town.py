@@ -139,6 +139,11 @@ def windmill():
     return outdoor(23, "#9bd07a", "#a7d57a", extras)
 
 
+def florist_window(sheet):
+    """The shop's window onto the street: a tap on it turns the day outside to night."""
+    sheet.save("florist/window.svg", 260, 220, [window(20, 20, 220, 180)])
+
+
 def night(sheet, place):
     rel = "%s/night.svg" % place
     sheet.save(rel, TILE_W, TILE_H, ['<rect x="0" y="0" width="%d" height="%d" fill="%s" '
@@ -340,6 +345,7 @@ def draw(sheet):
     for place, make in BACKDROPS.items():
         sheet.save("%s/backdrop.svg" % place, TILE_W, TILE_H, make())
         night(sheet, place)
+    florist_window(sheet)
     street(sheet)
     common(sheet)
     title(sheet)
