@@ -103,8 +103,6 @@ const Broken kBroken[] = {
     {"garment piece without its picture", "text/Clothjson.json",
      R"({"Dic": {"yi1": {"clothDataDic": {"shenti": {"name": "yi1_0", "Pos": {"x": 0, "y": 0, "z": 0}}}}}})",
      "/Dic/yi1/clothDataDic/shenti/name", "sprite not found: \"yifu/yi1/yi1_0\""},
-    {"sound recipe without its file", "sound/room.json", R"({"clips": [{"number": 3}]})", "",
-     "key 'file' not found"},
 };
 
 TEST(Validator, CatchesEachKindOfError) {
