@@ -3,66 +3,32 @@
 // to lay, and the incubator is opened and closed over eggs in its slots.
 #include <benchmark/benchmark.h>
 
-#include <limits>
 #include <memory>
 
-#include "core/ColliderController.h"
-#include "core/ModelDrag.h"
+#include "bench/MainTown.h"
 #include "core/OrderContrl.h"
-#include "engine/base/Log.h"
-#include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/platform/Device.h"
-#include "engine/reflection/AssetDatabase.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/World.h"
-#include "environment/BGContrl.h"
 #include "locations/barn/Incubator.h"
 #include "locations/barn/Sheep.h"
-#include "scenes/SceneContrl.h"
 
 namespace tt {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesPerVisit = 600;
 
-struct Barn {
-  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
-  Device device{nullptr, nullptr};
-  World w;
+struct Barn : bench::MainTown {
   int frame = 0;
   Vec3 sheepAt;
 
   Barn() {
-    Log::SetConsole(false);
-    ColliderController::AreaList.clear();
-    ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
-    ModelDrag::haveClick = false;
-    BGContrl::SM_Count = 0;
     Incubator::Count = 0;
-    assets.MakeCurrent();
-    device.MakeCurrent();
-    w.MakeCurrent();
-    w.Get<tt::Screen>().SetSize(1920, 1080);
-    w.Get<SceneManager>().SetAssets(&assets);
-    w.Get<SceneManager>().LoadSceneNow("Main");
-    Steps(1);
-    SceneContrl::Find()->ToScene("Barton");
-    Steps(6 * 60);
+    Visit("Barton");
     sheepAt = w.Find("Barton/sheep1")->position();
     if (Node* clipper = w.Find("Barton/tuimaoji"))
       w.Get<Input>().PressFinger(1, Screen(clipper->position().xy()));
     Steps(1);
   }
-  ~Barn() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
 
-  Vec2 Screen(Vec2 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) w.Step(kFrame);
-  }
   void Frame() {
     const int f = frame++;
     float swing = static_cast<float>(f % 40) / 20;

@@ -3,53 +3,26 @@
 // frame pours, and every stage that ends is grown on at once.
 #include <benchmark/benchmark.h>
 
-#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "core/ColliderController.h"
-#include "core/ModelDrag.h"
+#include "bench/MainTown.h"
 #include "core/OrderContrl.h"
-#include "engine/base/Log.h"
-#include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/platform/Device.h"
-#include "engine/reflection/AssetDatabase.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/World.h"
-#include "environment/BGContrl.h"
 #include "locations/farmland/Container_Soil.h"
-#include "scenes/SceneContrl.h"
 
 namespace tt {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kFramesPerField = 300;  // long enough for a bag crop to ripen
 
 /// "Main" in the farmland, every bed sown, a finger on the can and one on the bag.
-struct Farmland {
-  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
-  Device device{nullptr, nullptr};
-  World w;
+struct Farmland : bench::MainTown {
   int frame = 0;
 
   Farmland() {
-    Log::SetConsole(false);
-    ColliderController::AreaList.clear();
-    ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
-    ModelDrag::haveClick = false;
-    BGContrl::SM_Count = 0;
-    assets.MakeCurrent();
-    device.MakeCurrent();
-    w.MakeCurrent();
-    w.Get<tt::Screen>().SetSize(1920, 1080);
-    w.Get<SceneManager>().SetAssets(&assets);
-    w.Get<SceneManager>().LoadSceneNow("Main");
-    Steps(1);
-    SceneContrl::Find()->ToScene("Farmland");
-    Steps(6 * 60);
+    Visit("Farmland");
     const char* bags[] = {"Seed_ym", "Seed_mz", "Seed_td", "Seed_xhs", "Seed_ym"};
     int i = 0;
     for (Container_Soil* bed : w.FindObjectsOfType<Container_Soil>()) {
@@ -60,14 +33,8 @@ struct Farmland {
     Press(2, "Farmland/field/npk");
     Steps(1);
   }
-  ~Farmland() { ColliderController::AreaList.clear(), ColliderController::cliffArea.clear(); }
-
-  Vec2 Screen(Vec2 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }
   void Press(int finger, const char* path) {
     if (Node* n = w.Find(path)) w.Get<Input>().PressFinger(finger, Screen(n->position().xy()));
-  }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) w.Step(kFrame);
   }
   /// Both tools sweep the row of beds, spouts at pouring height, a second a sweep.
   void Frame() {

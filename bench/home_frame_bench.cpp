@@ -4,45 +4,21 @@
 // target is under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/base/Log.h"
-#include "engine/content/SceneManager.h"
-#include "engine/input/Screen.h"
-#include "engine/platform/Device.h"
-#include "engine/reflection/AssetDatabase.h"
-#include "engine/scene/World.h"
+#include "bench/MainTown.h"
 #include "environment/ambient/Bees.h"
 #include "locations/home/Clock.h"
 #include "locations/home/HomeOtherEvents.h"
-#include "scenes/SceneContrl.h"
 
 namespace tt {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-void Seconds(World& w, float s) {
-  for (int i = 0; i < static_cast<int>(s * 60); ++i) w.Step(kFrame);
-}
-
 void BM_HomeFrame(benchmark::State& state) {
-  Log::SetConsole(false);
-  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
-  Device device{nullptr, nullptr};
-  World w;
-  assets.MakeCurrent();
-  device.MakeCurrent();
-  w.MakeCurrent();
-  w.Get<Screen>().SetSize(1920, 1080);
-  w.Get<SceneManager>().SetAssets(&assets);
-  w.Get<SceneManager>().LoadSceneNow("Main");
-  w.Step(kFrame);
-  SceneContrl* sc = SceneContrl::Find();
-  if (!sc) {
+  bench::MainTown town;
+  World& w = town.w;
+  if (!town.Visit("Home")) {
     state.SkipWithError("no scene switcher in Main");
     return;
   }
-  sc->ToScene("Home");
-  Seconds(w, 6);
   Node* toysNode = w.Find("Home/rooms/toys");
   Node* clockNode = w.Find("Home/rooms/beeclock");
   auto* toys = toysNode ? toysNode->GetComponent<HomeOtherEvents>() : nullptr;
@@ -54,8 +30,8 @@ void BM_HomeFrame(benchmark::State& state) {
   toys->FaucetClick();
   toys->HobbyhorseRotation();
   clock->OnClick();
-  Seconds(w, 5);  // the whole swarm out
-  for (auto _ : state) w.Step(kFrame);
+  town.Seconds(5);  // the whole swarm out
+  for (auto _ : state) w.Step(bench::MainTown::kFrame);
   state.counters["bees"] = static_cast<double>(w.FindObjectsOfType<Bees>().size());
 }
 BENCHMARK(BM_HomeFrame)

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/ModelButton.h"
 #include "services/GrownUpGate.h"
-#include "services/ModelButton.h"
 #include "services/MyAnalytics.h"
 #include "services/StoreLinks.h"
 

@@ -9,8 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "scenes/ModelButton.h"
 #include "scenes/MoveCamera.h"
-#include "services/ModelButton.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "locations/street/Land.h"
-#include "services/ModelButton.h"
+#include "scenes/ModelButton.h"
 
 namespace tt {
 

@@ -71,7 +71,7 @@ TEST(WardrobePlay, TheDressModelWearsAGarmentAndATouchGivesItBack) {
 
 TEST(WardrobePlay, TheSheepWearsOneThingInItsSlotAndLeavesDroppings) {
   Place town;
-  Node* sheep = town.Add("wardrobe/sheep", "sheep", {0, -4, 0});
+  Node* sheep = town.Add("places/barn/sheep_base", "sheep", {0, -4, 0});
   Node* bow = town.Add("wardrobe/bow", "bow", {-5, -3.6f, 0});
   Node* crown = town.Add("wardrobe/crown", "crown", {5, -3.6f, 0});
   StepFrames(town.w, 2);
@@ -93,7 +93,7 @@ TEST(WardrobePlay, TheSheepWearsOneThingInItsSlotAndLeavesDroppings) {
   animal->DoShit();
   Node* dropping = town.w.Find("dropping(Clone)");
   ASSERT_NE(dropping, nullptr);
-  EXPECT_EQ(CastScene::SpriteOf(dropping), "cast/dropping");
+  EXPECT_EQ(CastScene::SpriteOf(dropping), "barn/dropping");
 }
 
 TEST(WardrobePlay, ATapOnTheHenInItsHenHouseLaysOneEgg) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Container.h"
+#include "core/FittedRow.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SortingGroup.h"
@@ -170,6 +171,31 @@ TEST(LiftAndRelease, AQuickTapOnAGarmentLeavesItAtItsRestingSize) {
   t.Seconds(2);
   EXPECT_NEAR(shirt->node()->localScale().x, 1.5f, 1e-4);
   EXPECT_NEAR(shirt->node()->localScale().y, 1.5f, 1e-4);
+}
+
+TEST(LiftAndRelease, AGarmentSeatedInARowStaysThereUntilItIsTakenOut) {
+  PlayTown t;
+  Node* row = t.w.CreateNode("row", t.home);
+  row->AddComponent<FittedRow>();
+  OrderContrl* shirt = t.Thing({"yi3", ObjType::clothes, {0, 2}, {1, 1}, row});
+  t.Frames(1);
+  t.Press(1, {0, 2});
+  t.Frames(1);
+  t.MoveTo(1, {3, 1});
+  t.Frames(2);
+  EXPECT_FALSE(shirt->IsDrag);
+  EXPECT_NEAR(shirt->position().x, 0, 1e-4);
+  t.Lift(1, {3, 1});
+  t.Frames(2);
+
+  shirt->node()->SetParent(t.home);
+  t.Frames(1);
+  t.Press(2, {0, 2});
+  t.Frames(1);
+  t.MoveTo(2, {3, 1});
+  t.Frames(2);
+  EXPECT_TRUE(shirt->IsDrag);
+  EXPECT_NEAR(shirt->position().x, 3, 1e-4);
 }
 
 TEST(LiftAndRelease, LiftingOutOfAContainerTellsIt) {

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/farmland/Container_Soil.h"
-#include "tests/scenes/TownScene.h"
+#include "tests/locations/farmland/ScriptedTown.h"
 
 // The florist's three-colour seed reaches a farmland bed the way a child brings it:
 // scripts/mixed_seed.txt mixes it in the florist, puts it into the cat's hand, leaves (the
@@ -20,22 +18,15 @@ namespace tt::test {
 namespace {
 
 TEST(MixedSeed, ACharacterCarriesTheFloristsSeedIntoAFarmlandBedWhereItGrowsRipe) {
-  TownScene t;
-  std::string error;
-  auto steps = app::LoadScript("tests/locations/farmland/scripts/mixed_seed.txt", error);
-  ASSERT_TRUE(steps) << error;
-  app::ScriptPlayer player(t.w, std::move(*steps));
-
+  ScriptedTown t;
   Ref<Node> seed;
   bool made = false;
   std::vector<std::string> road;  // the seed's parents, one entry per change
-  for (int frame = 0; frame <= player.lastFrame() + 1; ++frame) {
-    player.BeforeFrame(frame);
-    t.Frames(1);
+  t.Play("tests/locations/farmland/scripts/mixed_seed.txt", [&] {
     if (!made && (seed = t.Find("Florist/Ground/Seed_6"))) made = true;
     if (seed && seed->parent() && (road.empty() || road.back() != seed->parent()->Path()))
       road.push_back(seed->parent()->Path());
-  }
+  });
   ASSERT_TRUE(made) << "the machine made the three-colour seed";
 
   const char* waypoints[] = {

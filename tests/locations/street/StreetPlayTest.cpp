@@ -11,7 +11,7 @@
 #include "locations/street/Land.h"
 #include "locations/street/MoveCar.h"
 #include "locations/street/Trigger.h"
-#include "services/ModelButton.h"
+#include "scenes/ModelButton.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the driver seated with the mouse, the whole road
@@ -182,7 +182,7 @@ TEST(StreetPlay, ThreeWagonsMakeTheFarmTrainThatRunsOutAndBack) {
 
 TEST(StreetPlay, HayFromTheRackFeedsTheGoat) {
   Farm t;
-  t.LookAt(-20);
+  t.LookAt(-26);  // the yard stands at the farmland's far left
   Node* rack = t.Find("Farmland/farm_yard/hay_rack");
   Node* mouth = t.Find("Farmland/farm_yard/goat/mouth");
   ASSERT_TRUE(rack && mouth);

@@ -17,8 +17,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "scenes/MapOnClick.h"
+#include "scenes/ModelButton.h"
 #include "services/GrownUpGate.h"
-#include "services/ModelButton.h"
 #include "services/MyAnalytics.h"
 #include "tests/support/Recorder.h"
 

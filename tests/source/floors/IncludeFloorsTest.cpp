@@ -140,5 +140,11 @@ TEST(IncludeFloors, NoEngineFileIncludesUpTheTower) {
   EXPECT_TRUE(report.empty()) << "includes that run up the tower:" << report;
 }
 
+TEST(IncludeFloors, NoGameFileIncludesUpTheTower) {
+  std::string report = UpwardIncludesUnder(
+      {"services", "core", "characters", "scenes", "environment", "locations", "app"});
+  EXPECT_TRUE(report.empty()) << "includes that run up the tower:" << report;
+}
+
 }  // namespace
 }  // namespace tt::test

@@ -1,14 +1,43 @@
-"""The barn: hen house, incubator and chick, the sheep's bald look, the clipper and wool, the
-tap and bucket, the computer and mural, the cellar hatch, the cage, key and dinosaur."""
+"""The barn: hen house, incubator and chick, the sheep (woolly and bald) and its droppings, the
+clipper and wool, the tap and bucket, the computer and mural, the cellar hatch, the cage, key
+and dinosaur."""
 from kit import circle, ellipse, rect, poly, path, stroke_path, limb, group, shade, star_points, heart_path
 
 WOOD = "#c07a45"
 RED = "#d9534a"
 METAL = "#a9bccb"
 WOOL = "#fbf6ec"
+FLEECE = "#f5f2ea"
+SHEEP_SKIN = "#4a4038"
+SHEEP_EYE = "#1e1814"
+DUNG = "#8a5a35"
+# The sheep's woolly body stands on its bottom centre.
+FEET = (0.5, 0)
+
+
+def sheep(sheet):
+    legs = [rect(x, y, 16, h, SHEEP_SKIN, r=6)
+            for x, y, h in [(40, 96, 50), (70, 100, 46), (118, 100, 46), (146, 96, 50)]]
+    puffs = [circle(x, y, 30, FLEECE)
+             for x, y in [(50, 70), (80, 48), (118, 46), (150, 66), (128, 92), (84, 94), (100, 70)]]
+    sheet.save("barn/sheep_body.svg", 200, 150, legs + puffs, pivot=FEET)
+    sheet.save("barn/sheep_head.svg", 100, 100, [
+        ellipse(18, 44, 16, 8, SHEEP_SKIN, rotate=-20),  # ears
+        ellipse(82, 44, 16, 8, SHEEP_SKIN, rotate=20),
+        ellipse(50, 56, 26, 32, SHEEP_SKIN),
+        circle(38, 28, 14, FLEECE), circle(50, 22, 14, FLEECE), circle(62, 28, 14, FLEECE),
+        circle(40, 52, 5, "#ffffff", line=0), circle(60, 52, 5, "#ffffff", line=0),
+        circle(41, 53, 2.5, SHEEP_EYE, line=0), circle(61, 53, 2.5, SHEEP_EYE, line=0)])
+
+
+def dropping(sheet):
+    sheet.save("barn/dropping.svg", 48, 36, [
+        ellipse(24, 28, 20, 7, DUNG), ellipse(24, 19, 14, 6, DUNG), ellipse(24, 11, 8, 5, DUNG)])
 
 
 def draw(sheet):
+    sheep(sheet)
+    dropping(sheet)
     sheet.save("barn/henhouse.svg", 260, 240, [
         poly([(10, 96), (130, 8), (250, 96)], RED), rect(26, 90, 208, 146, WOOD, r=10),
         ellipse(130, 170, 64, 48, "#5b3a22"), rect(40, 200, 180, 30, "#e9c35a", r=8)])
@@ -30,7 +59,7 @@ def draw(sheet):
     sheet.save("barn/surprise_heart.svg", 60, 60, [path(heart_path(30, 30, 13), "#f06c8f")])
     sheet.save("barn/surprise_gem.svg", 60, 60, [poly([(14, 20), (46, 20), (56, 30), (30, 56), (4, 30)], "#6ad0e8"),
                                                  stroke_path("M14 20 L22 30 L30 20 L38 30 L46 20 M4 30 L56 30", shade("#6ad0e8", 0.7), 2)])
-    # The sheep's bald body (its woolly body is the cast's).
+    # The sheep's bald body (its woolly body is above).
     sheet.save("barn/sheep_bald.svg", 200, 150, [
         limb(50, 90, 50, 146, 20, "#e8d0c0"), limb(150, 90, 150, 146, 20, "#e8d0c0"),
         ellipse(100, 80, 82, 50, "#f3ddd0"), ellipse(100, 34, 26, 12, WOOL)])

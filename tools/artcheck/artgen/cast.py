@@ -1,5 +1,5 @@
-"""The play-ground cast's own pictures: the wardrobe and its doors, the hen and the sheep
-with their parts, a dropping and the mud stain a figure can wear."""
+"""The play-ground cast's own pictures: the wardrobe and its doors, the hen with its parts
+and the mud stain a figure can wear."""
 from kit import circle, ellipse, rect, poly, path, stroke_path, limb
 
 FEATHER = "#fbf4e6"
@@ -9,12 +9,7 @@ BEAK = "#f2b134"
 HEN_LEG = "#e8a13a"
 EYE = "#3b2a20"
 
-FLEECE = "#f5f2ea"
-SHEEP_SKIN = "#4a4038"
-SHEEP_EYE = "#1e1814"
-
 MUD = "#8a6a45"
-DUNG = "#8a5a35"
 
 OAK = "#b97f45"
 OAK_INSIDE = "#6b4526"
@@ -24,7 +19,7 @@ DOOR = "#d99a5b"
 DOOR_PANEL = "#c88e54"
 KNOB = "#f2d16b"
 
-# Bodies, the stain and the wardrobe stand on their bottom centre.
+# The hen, the stain and the wardrobe stand on their bottom centre.
 FEET = (0.5, 0)
 # The wardrobe's pieces share one canvas so that the doors sit on the body wherever it is.
 WARDROBE_W, WARDROBE_H = 420, 380
@@ -46,24 +41,7 @@ def hen(sheet):
         path("M6 14 C30 0 70 4 74 26 C70 48 30 54 10 40 C20 32 20 24 6 14 Z", WING)])
 
 
-def sheep(sheet):
-    legs = [rect(x, y, 16, h, SHEEP_SKIN, r=6)
-            for x, y, h in [(40, 96, 50), (70, 100, 46), (118, 100, 46), (146, 96, 50)]]
-    puffs = [circle(x, y, 30, FLEECE)
-             for x, y in [(50, 70), (80, 48), (118, 46), (150, 66), (128, 92), (84, 94), (100, 70)]]
-    sheet.save("cast/sheep_body.svg", 200, 150, legs + puffs, pivot=FEET)
-    sheet.save("cast/sheep_head.svg", 100, 100, [
-        ellipse(18, 44, 16, 8, SHEEP_SKIN, rotate=-20),  # ears
-        ellipse(82, 44, 16, 8, SHEEP_SKIN, rotate=20),
-        ellipse(50, 56, 26, 32, SHEEP_SKIN),
-        circle(38, 28, 14, FLEECE), circle(50, 22, 14, FLEECE), circle(62, 28, 14, FLEECE),
-        circle(40, 52, 5, "#ffffff", line=0), circle(60, 52, 5, "#ffffff", line=0),
-        circle(41, 53, 2.5, SHEEP_EYE, line=0), circle(61, 53, 2.5, SHEEP_EYE, line=0)])
-
-
-def dirt(sheet):
-    sheet.save("cast/dropping.svg", 48, 36, [
-        ellipse(24, 28, 20, 7, DUNG), ellipse(24, 19, 14, 6, DUNG), ellipse(24, 11, 8, 5, DUNG)])
+def stain(sheet):
     sheet.save("cast/stain.svg", 110, 100, pivot=FEET, items=[
         ellipse(38, 58, 14, 10, MUD, rotate=-15), circle(24, 44, 5, MUD),
         ellipse(70, 70, 12, 8, MUD, rotate=20), circle(84, 54, 5, MUD), circle(58, 40, 4, MUD),
@@ -95,6 +73,5 @@ def wardrobe(sheet):
 
 def draw(sheet):
     hen(sheet)
-    sheep(sheet)
-    dirt(sheet)
+    stain(sheet)
     wardrobe(sheet)

@@ -3,8 +3,8 @@ bags and seeds, the watering can, the fertiliser bag and the fruit trees. A stag
 drawn bigger and fuller than the one before, so growth reads at a glance."""
 import math
 
-from kit import (circle, ellipse, rect, poly, path, stroke_path, limb, group, shade, outline,
-                 star_points)
+from kit import (LINE, circle, ellipse, rect, poly, path, stroke_path, limb, group, shade,
+                 outline, star_points)
 
 SOIL = "#9a6236"
 LEAF = "#5bb04a"
@@ -177,15 +177,19 @@ def bags(sheet):
 
 
 def seeds(sheet):
+    line = LINE / 1.3  # the outline keeps its width once the seed is scaled up below
     for n, colour in enumerate(SEED_COLOURS):
         shape = "M17 4 C32 14 32 32 17 38 C2 32 2 14 17 4 Z"
         if colour is None:
-            items = [path(shape, RAINBOW[0]),
+            items = [path(shape, RAINBOW[0], line),
                      path("M17 14 C26 18 28 30 17 34 C6 30 8 18 17 14 Z", RAINBOW[1], line=0),
                      path("M17 22 C22 24 22 30 17 32 C12 30 12 24 17 22 Z", RAINBOW[2], line=0)]
         else:
-            items = [path(shape, colour), stroke_path("M17 10 Q13 22 17 32", shade(colour, 1.45), 3)]
-        sheet.save("farmland/seeds/seed_%d.svg" % n, 34, 42, items)
+            items = [path(shape, colour, line),
+                     stroke_path("M17 10 Q13 22 17 32", shade(colour, 1.45), line)]
+        # Drawn on 34 x 42 and shown a third bigger: a seed rides in a hand at half size,
+        # and a child has to see it there and get a finger on it.
+        sheet.save("farmland/seeds/seed_%d.svg" % n, 44, 55, [group(items, "scale(1.3)")])
 
 
 def tools(sheet):

@@ -1,4 +1,4 @@
-#include "services/SpriteButton.h"
+#include "scenes/SpriteButton.h"
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"

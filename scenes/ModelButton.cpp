@@ -1,4 +1,4 @@
-#include "services/ModelButton.h"
+#include "scenes/ModelButton.h"
 
 #include "core/ModelDrag.h"
 #include "engine/base/Log.h"
