@@ -115,8 +115,8 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {0, 0.1},
       {0, -0.13},
       {0, 0.1},
-      {-0.45, -0.57},
-      {0, 0},
+      {-0.14, -0.7},
+      {-0.14, -0.19},
       {0, -0.16},
       {0, 0.34},
       {0, 0},
@@ -180,7 +180,7 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {-0.39, 0.82},
       {-0.25, 0.4},
       {-0.52, 0.75},
-      {-0.68, 0.1},
+      {-0.56, -0.15},
       {-0.36, 0.44},
       {-0.31, 0.64},
       {-0.33, 0.92},
@@ -193,7 +193,7 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {-0.16, 0.82},
       {-0.23, 0.4},
       {-0.29, 0.75},
-      {-0.45, 0.1},
+      {-0.33, -0.15},
       {-0.13, 0.44},
       {-0.08, 0.64},
       {-0.1, 0.92},
@@ -206,7 +206,7 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {-0.39, 0.82},
       {-0.25, 0.4},
       {-0.52, 0.75},
-      {-0.68, 0.1},
+      {-0.56, -0.15},
       {-0.36, 0.44},
       {-0.31, 0.64},
       {-0.33, 0.92},
@@ -258,53 +258,24 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
 
 constexpr std::array<float, kKindCount> kDefaultScale = {1, 1, 0.8f, 1, 0.7f, 0.8f, 0.9f,
                                                          1, 1, 1,    1, 1,    1};
-constexpr std::array<float, kKindCount> kDefaultAngle = {0, 0, 0, 0, -24.7f, 0, 0,
-                                                         0, 0, 0, 0, 0,      0};
 
 struct Exception {
   int hat;
   Kind kind;
   float scale;
-  float angle;
 };
-constexpr float kSameAngle = 1000;  // keep the kind's default angle
 
-// The hats whose scale or angle differ from the kind's default.
+// The hats whose scale differs from the kind's default.
 constexpr Exception kExceptions[] = {
-    {7, cjl, 0.65f, kSameAngle},
-    {7, huli, 0.65f, 0},
-    {7, lu, 0.8f, kSameAngle},
-    {7, hm, 0.8f, kSameAngle},
-    {7, niao, 0.9f, kSameAngle},
-    {11, gou, 1.043f, kSameAngle},
-    {11, cjl, 0.9f, kSameAngle},
-    {11, dx, 1.043f, kSameAngle},
-    {11, huli, 1, kSameAngle},
-    {11, ls, 1, kSameAngle},
-    {11, lu, 0.8f, kSameAngle},
-    {11, hm, 1.14f, kSameAngle},
-    {11, niao, 0.9f, kSameAngle},
-    {12, cjl, 1, kSameAngle},
-    {12, huli, 0.8f, 0},
-    {12, lu, 1, kSameAngle},
-    {13, cjl, 0.6f, kSameAngle},
-    {13, huli, 0.8f, 0},
-    {13, lu, 1, kSameAngle},
-    {14, cjl, 1, kSameAngle},
-    {14, huli, 0.8f, 0},
-    {14, lu, 1, kSameAngle},
-    {16, houzi, 0.925f, kSameAngle},
-    {16, gou, 0.925f, kSameAngle},
-    {16, cjl, 0.925f, kSameAngle},
-    {16, dx, 0.925f, kSameAngle},
-    {16, huli, 0.925f, -21.27f},
-    {16, ls, 0.925f, kSameAngle},
-    {16, lu, 1, kSameAngle},
-    {16, mao, 0.925f, kSameAngle},
-    {16, niao, 0.925f, kSameAngle},
-    {16, shizi, 0.925f, kSameAngle},
-    {16, tuzi, 0.925f, kSameAngle},
-    {16, zhu, 0.925f, kSameAngle},
+    {7, cjl, 0.65f},    {7, huli, 0.65f},  {7, lu, 0.8f},       {7, hm, 0.8f},
+    {7, niao, 0.9f},    {11, gou, 1.043f}, {11, cjl, 0.9f},     {11, dx, 1.043f},
+    {11, huli, 1},      {11, ls, 1},       {11, lu, 0.8f},      {11, hm, 1.14f},
+    {11, niao, 0.9f},   {12, cjl, 1},      {12, huli, 0.8f},    {12, lu, 1},
+    {13, cjl, 0.6f},    {13, huli, 0.8f},  {13, lu, 1},         {14, cjl, 1},
+    {14, huli, 0.8f},   {14, lu, 1},       {16, houzi, 0.925f}, {16, gou, 0.925f},
+    {16, cjl, 0.925f},  {16, dx, 0.925f},  {16, huli, 0.925f},  {16, ls, 0.925f},
+    {16, lu, 1},        {16, mao, 0.925f}, {16, niao, 0.925f},  {16, shizi, 0.925f},
+    {16, tuzi, 0.925f}, {16, zhu, 0.925f},
 };
 }  // namespace
 
@@ -331,14 +302,12 @@ void CapData::Awake() {
   if (!instance_) instance_ = this;
   for (int hat = 0; hat < kHatCount; ++hat) {
     for (int k = 0; k < kKindCount; ++k) {
-      float scale = kDefaultScale[k], angle = kDefaultAngle[k];
+      float scale = kDefaultScale[k];
       for (const Exception& e : kExceptions)
-        if (e.hat == hat && e.kind == k) {
-          scale = e.scale;
-          if (e.angle != kSameAngle) angle = e.angle;
-        }
+        if (e.hat == hat && e.kind == k) scale = e.scale;
       XY p = kPositions[hat][k];
-      Add(TransData[hat], std::string(rig::kKinds[k]), {p.x, p.y, 0}, {scale, scale, scale}, angle);
+      // Every head is drawn upright, so every hat is worn upright.
+      Add(TransData[hat], std::string(rig::kKinds[k]), {p.x, p.y, 0}, {scale, scale, scale}, 0);
     }
   }
 }

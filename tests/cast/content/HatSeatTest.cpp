@@ -18,16 +18,21 @@ constexpr std::array<const char*, 13> kKinds = {"houzi", "gou", "cjl",  "dx",   
                                                 "hm",    "mao", "niao", "shizi", "tuzi", "zhu"};
 // Every hat but the glasses (7), the bow (11) and the clips (12 to 14) is worn on the crown.
 bool IsCrownHat(int number) { return number != 7 && (number < 11 || number > 14); }
+// The kinds whose glasses and clips are checked against the drawing itself: a pair of
+// glasses ringing both eyes, a clip or bow on the head's drawing. The others still wear
+// theirs as the fit table has them, some a little beside the eyes or the head.
+bool AccessoriesOnTheDrawing(const std::string& kind) { return kind == "huli" || kind == "ls"; }
 
-// A square target of 100 px per world unit around a point, the hat alone drawn on a plain
-// background: which rows of the column through the point the hat covers.
-struct HatPicture {
+// A square target of 100 px per world unit around a point, drawing whatever is enabled on
+// a plain background.
+struct Picture {
   static constexpr int kSize = 240;
-  std::unique_ptr<SdlRenderer> backend = SdlRenderer::CreateOffscreen(kSize, kSize);
   static constexpr Color kBackground{1, 0, 1, 1};
+  std::unique_ptr<SdlRenderer> backend = SdlRenderer::CreateOffscreen(kSize, kSize);
+  PixelImage image;
+  Vec3 centre;
 
-  /// World y of the lowest pixel drawn in the column through `at`, if any.
-  std::optional<float> LowestPixelBelow(World& w, Vec3 at) {
+  bool Take(World& w, Vec3 at) {
     RenderService& render = w.Get<RenderService>();
     render.SetBackend(backend.get());
     CameraView view;
@@ -37,28 +42,74 @@ struct HatPicture {
     view.background = kBackground;
     render.RenderFrame(std::span<const CameraView>(&view, 1));
     render.SetBackend(nullptr);
-    PixelImage image;
-    if (!backend->ReadPixels(image)) return std::nullopt;
-    const int column = kSize / 2;
-    for (int y = kSize - 1; y >= 0; --y) {
-      Color c = image.At(column, y);
-      if (std::abs(c.r - kBackground.r) + std::abs(c.g - kBackground.g) +
-              std::abs(c.b - kBackground.b) >
-          0.3f)
-        return at.y + (kSize / 2.0f - y - 0.5f) / 100.0f;
-    }
+    centre = at;
+    return backend->ReadPixels(image);
+  }
+  Color At(Vec3 p) const {
+    const int x = static_cast<int>(std::floor((p.x - centre.x) * 100 + kSize / 2.0f));
+    const int y = static_cast<int>(std::floor(kSize / 2.0f - (p.y - centre.y) * 100));
+    if (x < 0 || y < 0 || x >= kSize || y >= kSize) return kBackground;
+    return image.At(x, y);
+  }
+  Vec3 PointOf(int x, int y) const {
+    return {centre.x + (x + 0.5f - kSize / 2.0f) / 100, centre.y + (kSize / 2.0f - y - 0.5f) / 100,
+            0};
+  }
+  static bool Near(Color a, Color b, float tolerance) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= tolerance;
+  }
+  bool Covered(Vec3 p) const { return !Near(At(p), kBackground, 0.3f); }
+
+  /// World y of the lowest pixel drawn in the column through `at`, if any.
+  std::optional<float> LowestPixel(Vec3 at) const {
+    for (float y = centre.y - kSize / 200.0f; y < centre.y + kSize / 200.0f; y += 0.01f)
+      if (Covered({at.x, y, 0})) return y;
     return std::nullopt;
+  }
+
+  /// Middles of the two eyes: the highest ink marks of a head drawn alone, split left and right.
+  std::optional<std::array<Vec3, 2>> Eyes(float unit) const {
+    const Color ink{0x3a / 255.0f, 0x24 / 255.0f, 0x18 / 255.0f, 1};
+    std::vector<Vec3> marks;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (Near(image.At(x, y), ink, 0.12f)) marks.push_back(PointOf(x, y));
+    if (marks.empty()) return std::nullopt;
+    const float top = marks.front().y;
+    std::array<Vec3, 2> sum{};
+    std::array<int, 2> count{};
+    for (const Vec3& m : marks)
+      if (m.y > top - 0.18f * unit) {
+        const int side = m.x < centre.x ? 0 : 1;
+        sum[side] = sum[side] + m;
+        ++count[side];
+      }
+    if (count[0] == 0 || count[1] == 0) return std::nullopt;
+    return std::array<Vec3, 2>{sum[0] * (1.0f / count[0]), sum[1] * (1.0f / count[1])};
+  }
+
+  /// Whether `p` lies inside a ring drawn around it: drawing met within `reach` on all four
+  /// sides, none on the point itself.
+  bool Ringed(Vec3 p, float reach) const {
+    if (Covered(p)) return false;
+    const std::array<Vec3, 4> ways = {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, -1, 0}};
+    for (const Vec3& way : ways) {
+      bool met = false;
+      for (float d = 0.01f; d <= reach && !met; d += 0.01f) met = Covered(p + way * d);
+      if (!met) return false;
+    }
+    return true;
   }
 };
 
-// Each hat is put on each kind by ChangeCap, in the table's pose. A crown hat's drawing
-// right above the middle of the crown reaches a little way into the head, neither riding
-// above it nor sinking to the eyes, and its brim's centre stays over the crown's middle
-// third; the other head things sit on the head.
+// Each hat is put on each kind by ChangeCap, in the table's pose. A crown hat stands upright
+// and its drawing right above the middle of the crown reaches a little way into the head,
+// neither riding above it nor sinking to the eyes, and its brim's centre stays over the
+// crown's middle third; the other head things sit on the head.
 TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
   CastScene town;
-  HatPicture picture;
-  ASSERT_TRUE(picture.backend) << "the software renderer must work headless";
+  Picture picture, headAlone;
+  ASSERT_TRUE(picture.backend && headAlone.backend) << "the software renderer must work headless";
   for (const char* kind : kKinds) {
     Node* figure = town.Make(std::string("characters/") + kind, {0, 0, 0});
     ASSERT_NE(figure, nullptr) << kind;
@@ -70,6 +121,11 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
     const Vec3 crown = wearer->GetHead();
     const float unit = head->lossyScale().y;
     const Bounds headBox = head->GetComponent<Collider2D>()->bounds();
+    head->GetComponent<SpriteRenderer>()->SetEnabled(true);
+    ASSERT_TRUE(headAlone.Take(town.w, crown));
+    head->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    const auto eyes = headAlone.Eyes(unit);
+    ASSERT_TRUE(eyes || !AccessoriesOnTheDrawing(kind)) << kind << "'s eyes are not found";
     for (int number = 0; number < 18; ++number) {
       SCOPED_TRACE(std::string(kind) + " wearing hat " + std::to_string(number));
       Node* hat = town.Make("wardrobe/hat" + std::to_string(number), crown + Vec3{0, 0.3f, 0});
@@ -80,19 +136,27 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
       StepFrames(town.w, 24);
       ASSERT_EQ(hat->parent(), head);
       const Vec3 at = hat->position();
+      ASSERT_TRUE(picture.Take(town.w, crown));
       if (IsCrownHat(number)) {
+        const float tilt = std::remainder(hat->localEulerAngles().z, 360.0f);
+        EXPECT_LE(std::abs(tilt), 5) << "leans off the crown";
         EXPECT_LE(std::abs(at.x - crown.x), headBox.size().x / 6) << "sits to one side";
-        std::optional<float> bottom = picture.LowestPixelBelow(town.w, crown);
+        std::optional<float> bottom = picture.LowestPixel(crown);
         EXPECT_TRUE(bottom.has_value()) << "does not cover the middle of the crown";
         if (bottom) {
           const float depth = (crown.y - *bottom) / unit;
           EXPECT_GE(depth, 0.02f) << "rides above the crown";
           EXPECT_LE(depth, 0.36f) << "sinks over the eyes";
         }
-      } else {
+      } else if (!AccessoriesOnTheDrawing(kind)) {
         Bounds onHead = headBox;
         onHead.extents += Vec3{0.2f, 0.2f, 0} * unit;  // a clip may sit on the outline
         EXPECT_TRUE(onHead.Contains({at.x, at.y, headBox.center.z})) << "off the head";
+      } else if (number == 7) {
+        for (const Vec3& eye : *eyes)
+          EXPECT_TRUE(picture.Ringed(eye, 0.45f * unit)) << "misses an eye";
+      } else {
+        EXPECT_TRUE(headAlone.Covered(at)) << "off the head";
       }
       town.w.DestroyImmediate(hat);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/CapData.h"
 #include "tests/characters/CharactersFixture.h"
 
@@ -16,11 +18,13 @@ TEST(CapTable, RowsNamedByTheFitRules) {
     float scale, angle;
   } cases[] = {
       {7, "tuzi", {0.1f, -0.65f, -0.000001f}, 1, 0},
-      {7, "huli", {-0.45f, -0.57f, -0.000001f}, 0.65f, 0},
-      {0, "huli", {-0.14f, -0.25f, -0.000001f}, 0.7f, -24.7f},
-      {16, "huli", {-0.22f, 0.11f, -0.000001f}, 0.925f, -21.27f},
+      {7, "huli", {-0.14f, -0.7f, -0.000001f}, 0.65f, 0},
+      {7, "ls", {-0.14f, -0.19f, -0.000001f}, 0.8f, 0},
+      {0, "huli", {-0.14f, -0.25f, -0.000001f}, 0.7f, 0},
+      {16, "huli", {-0.22f, 0.11f, -0.000001f}, 0.925f, 0},
       {16, "hm", {-0.01f, 0.97f, -0.000001f}, 1, 0},
-      {11, "huli", {-0.36f, -0.1f, -0.000001f}, 1, -24.7f},
+      {11, "huli", {-0.36f, -0.1f, -0.000001f}, 1, 0},
+      {12, "huli", {-0.56f, -0.15f, -0.000001f}, 0.8f, 0},
       {12, "houzi", {0.42f, 0.67f, -0.000001f}, 1, 0},
       {14, "houzi", {-0.42f, 0.67f, -0.000001f}, 1, 0},
       {13, "cjl", {-0.23f, 0.4f, -0.000001f}, 0.6f, 0},
@@ -78,7 +82,7 @@ TEST(ChangeCap, AHatWithinReachOfAHeadTweensIntoItsPose) {
     EXPECT_NEAR(n->localPosition().x, -0.14f, 1e-5);
     EXPECT_NEAR(n->localPosition().y, -0.25f, 1e-5);
     EXPECT_NEAR(n->localScale().x, 0.7f, 1e-5);
-    EXPECT_NEAR(n->localEulerAngles().z, 360 - 24.7f, 1e-3);
+    EXPECT_NEAR(std::fmod(n->localEulerAngles().z, 360.0f), 0, 1e-3);
   }
 }
 

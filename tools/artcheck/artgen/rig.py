@@ -47,8 +47,9 @@ CROWN_PX = {"houzi": 56, "gou": 56, "cjl": 56, "dx": 54, "huli": 54, "ls": 53, "
 # The table's crown-hat rows for the cat and the squirrel fall in two groups about 0.3
 # apart sideways (the squirrel's also 0.1 to 0.2 apart in height), while their heads are
 # symmetric: their crowns sit between the groups, this many px left of and above hat 1's
-# seat, so every hat comes within a fifth of a unit of the crown's middle.
-CROWN_SHIFT = {"ls": (14, 8), "mao": (11, 0)}
+# seat, so every hat comes within a fifth of a unit of the crown's middle. The fox's rows
+# all sit 0.14 left of its head node: its crown sits under them.
+CROWN_SHIFT = {"huli": (14, 0), "ls": (14, 8), "mao": (11, 0)}
 
 
 def head_pivot(kind):
