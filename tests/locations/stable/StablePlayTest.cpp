@@ -87,5 +87,28 @@ TEST(StablePlay, TheSurpriseDimsTheRoomAtNightAndLeavesTheDayClear) {
   }
 }
 
+TEST(StablePlay, ABucketSweptToTheStationInOneMoveAndHeldStillPours) {
+  Stable t;
+  Node* bucket = t.Find("Mews/leglen");
+  auto* station = t.Find("Mews/majiu_wu_16")->GetComponent<PourTheMilk>();
+  ASSERT_TRUE(bucket && station);
+  t.Carry(bucket->position(), t.Find("Mews/udder")->position() + Vec3{0, 1.2f, 0});
+  t.Seconds(2.2f);
+  ASSERT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 1);
+
+  // A quick swipe: the only move lands the bucket above the point, from more than 2 away.
+  Input& input = t.w.Get<Input>();
+  const Vec3 finger = station->pos->position() + Vec3{0, 0.5f - 1, 0};
+  input.PressMouse(t.ScreenPoint(bucket->position()));
+  t.Frames(2);
+  input.MoveMouse(t.ScreenPoint(finger));
+  t.Seconds(0.5f);
+  EXPECT_NE(station->milk.get(), nullptr) << "the bucket held still above the point pours";
+  input.ReleaseMouse(t.ScreenPoint(finger));
+  t.Seconds(3);
+  EXPECT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 0);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace tt::test
