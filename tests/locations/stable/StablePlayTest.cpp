@@ -110,5 +110,21 @@ TEST(StablePlay, ABucketSweptToTheStationInOneMoveAndHeldStillPours) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+TEST(StablePlay, ThingsOnTheSurpriseHoldersStandOnThePedestalsTopFace) {
+  Stable t;
+  Node* holder = t.Find("Mews/surprise/qw_box");
+  ASSERT_NE(holder, nullptr);
+  t.Carry(t.Find("Mews/leglen")->position(), holder->position() + Vec3{0, 0.6f, 0});
+  t.Seconds(1.5f);
+  Node* bucket = t.Find("Mews/surprise/qw_box/leglen");
+  ASSERT_NE(bucket, nullptr);
+  const Bounds pedestal = holder->GetComponent<SpriteRenderer>()->bounds();
+  const float bottom = bucket->GetChild(0)->GetComponent<SpriteRenderer>()->bounds().min().y;
+  // The pedestal's top face is an ellipse drawn a little below the picture's upper edge.
+  EXPECT_LT(bottom, pedestal.max().y - 0.1f) << "floats above the pedestal";
+  EXPECT_GT(bottom, pedestal.max().y - 0.45f) << "sunk into the pedestal";
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace tt::test
