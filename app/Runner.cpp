@@ -104,7 +104,7 @@ int Run(const Options& o) {
 
   SdlPlatform platform;
   Settings settings;
-  if (!settings.LoadDefaults(std::filesystem::path(o.contentRoot) / "settings.json")) return 2;
+  settings.LoadDefaults(std::filesystem::path(o.contentRoot) / "settings.json");
   if (std::string user = platform.PrefPath(kPrefOrg, kPrefApp); !user.empty())
     settings.LoadOverrides(std::filesystem::path(user) / "settings.json");
   std::vector<std::string> settingArgs;

@@ -43,6 +43,15 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
       return "the point must be two numbers, not '" + w[x] + " " + w[x + 1] + "'";
     return "";
   }
+  if (verb == "cancel") {
+    // The system took the touch away (a call, a gesture of its own): no position.
+    if (n != 1) return "cancel takes <finger>";
+    step.kind = ScriptStep::Kind::Cancel;
+    if (!ToInt(w[3], step.finger) || step.finger < 1)
+      return "the finger must be a whole number from 1 (the mouse is not cancelled), not '" + w[3] +
+             "'";
+    return "";
+  }
   if (verb == "screenshot") {
     if (n != 1) return "screenshot takes one file name";
     step.kind = ScriptStep::Kind::Screenshot;

@@ -11,7 +11,7 @@ namespace tt::app {
 
 /// One line of a play script (docs/script.md).
 struct ScriptStep {
-  enum class Kind { Down, Move, Up, Screenshot, Drag, Key };
+  enum class Kind { Down, Move, Up, Cancel, Screenshot, Drag, Key };
   Kind kind = Kind::Down;
   int line = 0;
   int frame = 0;

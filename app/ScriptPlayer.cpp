@@ -9,7 +9,20 @@
 namespace tt::app {
 
 ScriptPlayer::ScriptPlayer(World& world, std::vector<ScriptStep> steps)
-    : world_(world), steps_(std::move(steps)) {}
+    : world_(world), steps_(std::move(steps)) {
+  // Scanning every step each frame cost more than the game on a long script.
+  std::stable_sort(steps_.begin(), steps_.end(),
+                   [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
+}
+
+std::pair<std::vector<ScriptStep>::const_iterator, std::vector<ScriptStep>::const_iterator>
+ScriptPlayer::StepsAt(int frame) const {
+  auto first = std::lower_bound(steps_.begin(), steps_.end(), frame,
+                                [](const ScriptStep& s, int f) { return s.frame < f; });
+  auto last = std::upper_bound(first, steps_.end(), frame,
+                               [](int f, const ScriptStep& s) { return f < s.frame; });
+  return {first, last};
+}
 
 int ScriptPlayer::lastFrame() const {
   int last = 0;
@@ -42,6 +55,9 @@ void ScriptPlayer::Feed(ScriptStep::Kind kind, int finger, Vec2 screen) {
     case ScriptStep::Kind::Up:
       mouse ? input.ReleaseMouse(screen) : input.ReleaseFinger(finger, screen);
       break;
+    case ScriptStep::Kind::Cancel:
+      input.CancelFinger(finger);
+      break;
     default:
       break;
   }
@@ -57,17 +73,19 @@ void ScriptPlayer::StartDrag(const ScriptStep& s) {
   }
   Vec2 from = ToScreen(Vec2(a->position()), true);
   Vec2 to = ToScreen(Vec2(b->position()), true);
-  dragTouches_.push_back({s.frame, ScriptStep::Kind::Down, s.finger, from});
+  auto add = [&](Touch t) { dragTouches_.emplace(t.frame, t); };
+  add({s.frame, ScriptStep::Kind::Down, s.finger, from});
   for (int i = 1; i <= s.dragFrames; ++i) {
     float t = static_cast<float>(i) / s.dragFrames;
-    dragTouches_.push_back({s.frame + i, ScriptStep::Kind::Move, s.finger, from + (to - from) * t});
+    add({s.frame + i, ScriptStep::Kind::Move, s.finger, from + (to - from) * t});
   }
-  dragTouches_.push_back({s.frame + s.dragFrames + 1, ScriptStep::Kind::Up, s.finger, to});
+  add({s.frame + s.dragFrames + 1, ScriptStep::Kind::Up, s.finger, to});
 }
 
 void ScriptPlayer::BeforeFrame(int frame) {
-  for (const ScriptStep& s : steps_) {
-    if (s.frame != frame) continue;
+  auto [first, last] = StepsAt(frame);
+  for (auto it = first; it != last; ++it) {
+    const ScriptStep& s = *it;
     switch (s.kind) {
       case ScriptStep::Kind::Drag:
         StartDrag(s);
@@ -81,15 +99,16 @@ void ScriptPlayer::BeforeFrame(int frame) {
         Feed(s.kind, s.finger, ToScreen(s.point, s.world));
     }
   }
-  for (const Touch& t : dragTouches_)
-    if (t.frame == frame) Feed(t.kind, t.finger, t.screen);
-  std::erase_if(dragTouches_, [&](const Touch& t) { return t.frame <= frame; });
+  auto [from, to] = dragTouches_.equal_range(frame);
+  for (auto it = from; it != to; ++it) Feed(it->second.kind, it->second.finger, it->second.screen);
+  dragTouches_.erase(dragTouches_.begin(), dragTouches_.upper_bound(frame));
 }
 
 std::vector<std::string> ScriptPlayer::ScreenshotsAfter(int frame) const {
   std::vector<std::string> out;
-  for (const ScriptStep& s : steps_)
-    if (s.kind == ScriptStep::Kind::Screenshot && s.frame == frame) out.push_back(s.file);
+  auto [first, last] = StepsAt(frame);
+  for (auto it = first; it != last; ++it)
+    if (it->kind == ScriptStep::Kind::Screenshot) out.push_back(it->file);
   return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,13 @@ class ScriptPlayer {
   void StartDrag(const ScriptStep& s);
   Vec2 ToScreen(Vec2 point, bool world) const;
 
+  /// The steps of one frame, in script order.
+  std::pair<std::vector<ScriptStep>::const_iterator, std::vector<ScriptStep>::const_iterator>
+  StepsAt(int frame) const;
+
   World& world_;
-  std::vector<ScriptStep> steps_;
-  std::vector<Touch> dragTouches_;
+  std::vector<ScriptStep> steps_;          // in frame order, so a frame's steps are found by search
+  std::multimap<int, Touch> dragTouches_;  // by frame; a frame's touches keep their order
 };
 
 }  // namespace tt::app

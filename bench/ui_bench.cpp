@@ -56,4 +56,21 @@ void BM_RaycastUnderPointer(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastUnderPointer)->Arg(4)->Arg(40);
 
+// A few buttons over a town of plain nodes, as in a place: what finding the canvases
+// under a pointer costs when most nodes are no UI at all.
+void BM_RaycastInABusyTown(benchmark::State& state) {
+  Crowd crowd(1);
+  for (int i = 0; i < state.range(0); ++i) {
+    tt::Node* thing = crowd.world.CreateNode("thing");
+    for (int j = 0; j < 4; ++j) crowd.world.CreateNode("part", thing);
+  }
+  auto& events = crowd.world.Get<tt::EventSystem>();
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 1280 ? 0 : x + 7;
+    benchmark::DoNotOptimize(events.Raycast({x, 100}));
+  }
+}
+BENCHMARK(BM_RaycastInABusyTown)->Arg(100)->Arg(1000);
+
 }  // namespace

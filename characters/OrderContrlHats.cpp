@@ -16,7 +16,7 @@ bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex)
   CapData* table = CapData::GetInstance();
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
-    if (!w || LastParent == w->node()) continue;
+    if (!w || LastParent == w->node() || w->handingOver_) continue;
     Node* head = w->node()->Find(rig::kHead);
     if (!head) continue;
     float distance = Vec2::Distance(head->position().xy(), position().xy());
@@ -43,7 +43,7 @@ bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex)
       before->SetLayer(0);
       if (auto* old = before->GetComponent<OrderContrl>()) {
         old->LastParent = w->node();
-        old->SetVessels(false);
+        w->HandOver(*old);
       }
     }
     return true;

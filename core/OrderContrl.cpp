@@ -266,6 +266,7 @@ bool OrderContrl::OutWorldBound() {
   Vec3 back = at;
   Node* uiNode = world()->Find("UICamera");
   Camera* ui = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
+  if (!ui) ui = Camera::main();  // a scene without the tray's camera still has a view
   if (ui) {
     // The top is pulled back like the bottom: a thing let go above the view (a character
     // with no ground line under it) would otherwise stay out of reach for good.

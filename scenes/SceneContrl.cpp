@@ -96,7 +96,9 @@ void SceneContrl::Start() {
   SceneDataDic["Florist"] = SceneData(-37, 28, 1.0f, {0, 0, -10}, 1.0f);
   SceneDataDic["Farmland"] = SceneData(-34, 33.5f, 0.5f, {0, 0, -10}, 1.0f);
   SceneDataDic["Mews"] = SceneData(-28, 22, 1.0f, {0, 0, -10}, 1.0f);
-  SceneDataDic["Home"] = SceneData(-37, 35, 1.0f, {0, 0, -10}, 1.0f);
+  // The home's view ends where the closed hidden room's wall begins, the limit the room
+  // gives back when it closes.
+  SceneDataDic["Home"] = SceneData(-37, 28, 1.0f, {0, 0, -10}, 1.0f);
   SceneDataDic["Barton"] = SceneData(-30, 30, 1.0f, {0, 0, -10}, 1.0f);
   LoadedScene.AddListener(this, [this] {
     if (BG_contrl) BG_contrl->Init();

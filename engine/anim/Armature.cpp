@@ -89,7 +89,11 @@ std::shared_ptr<AnimationState> Armature::StartState(std::string_view name, int 
   EnsureBuilt();
   const AnimationData* anim = data ? data->FindAnimation(name) : nullptr;
   if (!anim) {
-    Log::Error("Armature ", node()->Path(), ": no animation \"", name, "\"");
+    // Without data the armature file itself was reported when it failed to load.
+    if (data)
+      Log::Error("Armature ", node()->Path(), ": no animation \"", name, "\"");
+    else
+      Log::Debug("Armature ", node()->Path(), " has no data to play \"", name, "\"");
     return nullptr;
   }
   const int times = playTimes >= 0 ? playTimes : (anim->playTimes >= 0 ? anim->playTimes : 1);

@@ -21,6 +21,9 @@ struct PathGuard {
 };
 
 constexpr int kMaxPrefabDepth = 32;
+// Far more than any picture needs; a tree thousands deep would overflow the stack of
+// every walk over the scene and make each frame recompute long parent chains.
+constexpr int kMaxNodeDepth = 256;
 
 }  // namespace
 
@@ -55,13 +58,21 @@ void SceneBuilder::BeginScene(const Json& file, const std::string& fileName, Sce
   }
 }
 
-int SceneBuilder::CountNodes(const Json& j) const {
+int SceneBuilder::CountNodes(const Json& j, int depth) const {
   int n = 1;
-  if (!j.is_object()) return n;
+  if (!j.is_object() || depth >= kMaxNodeDepth) return n;
   auto children = j.find("children");
   if (children != j.end() && children->is_array())
-    for (auto& c : *children) n += CountNodes(c);
+    for (auto& c : *children) n += CountNodes(c, depth + 1);
   return n;
+}
+
+bool SceneBuilder::DepthAllowed(int depth) {
+  if (depth <= kMaxNodeDepth) return true;
+  PathGuard g(cx_, "children");
+  cx_.Error("nodes nest more than " + std::to_string(kMaxNodeDepth) +
+            " levels deep; these children are left out");
+  return false;
 }
 
 bool SceneBuilder::Build(int budget) {
@@ -70,15 +81,17 @@ bool SceneBuilder::Build(int budget) {
     queue_.pop_front();
     if (!item.isRoot && !item.parent) continue;  // the parent failed or was destroyed
     cx_.Resume(item.scope, item.jsonPath);
-    if (Node* n = BuildItem(item)) QueueChildren(*item.json, *n, item.scope, item.jsonPath);
+    if (Node* n = BuildItem(item))
+      QueueChildren(*item.json, *n, item.scope, item.jsonPath, item.depth + 1);
   }
   return queue_.empty();
 }
 
 void SceneBuilder::QueueChildren(const Json& j, Node& n, const std::shared_ptr<PathScope>& scope,
-                                 const std::string& jsonPath) {
+                                 const std::string& jsonPath, int depth) {
   auto children = j.find("children");
-  if (children == j.end()) return;
+  if (children == j.end() || (children->is_array() && !children->empty() && !DepthAllowed(depth)))
+    return;
   if (!children->is_array()) {
     PathGuard g(cx_, "children");
     cx_.Error("\"children\" must be a list of nodes");
@@ -86,7 +99,7 @@ void SceneBuilder::QueueChildren(const Json& j, Node& n, const std::shared_ptr<P
   }
   for (size_t i = 0; i < children->size(); ++i)
     queue_.push_back({&(*children)[i], Ref<Node>(&n), false, scope,
-                      jsonPath + "/children/" + std::to_string(i)});
+                      jsonPath + "/children/" + std::to_string(i), depth});
 }
 
 Node* SceneBuilder::BuildItem(const Item& item) {
@@ -317,7 +330,7 @@ std::shared_ptr<Prefab> SceneBuilder::LoadInstancePrefab(const Json& nameJson) {
 }
 
 Node* SceneBuilder::BuildTreeIn(const Json& j, Node* parent, bool isRoot,
-                                const std::shared_ptr<PathScope>& scope) {
+                                const std::shared_ptr<PathScope>& scope, int depth) {
   if (!j.is_object()) {
     cx_.Error("a node is an object, got " + codec::JsonKind(j));
     return nullptr;
@@ -334,6 +347,7 @@ Node* SceneBuilder::BuildTreeIn(const Json& j, Node* parent, bool isRoot,
   if (!scope->root) scope->root = n;
   auto children = j.find("children");
   if (children == j.end()) return n;
+  if (children->is_array() && !children->empty() && !DepthAllowed(depth + 1)) return n;
   PathGuard g(cx_, "children");
   if (!children->is_array()) {
     cx_.Error("\"children\" must be a list of nodes");
@@ -341,7 +355,7 @@ Node* SceneBuilder::BuildTreeIn(const Json& j, Node* parent, bool isRoot,
   }
   for (size_t i = 0; i < children->size(); ++i) {
     PathGuard cg(cx_, i);
-    BuildTreeIn((*children)[i], n, false, scope);
+    BuildTreeIn((*children)[i], n, false, scope, depth + 1);
   }
   return n;
 }

@@ -48,6 +48,7 @@ class SceneBuilder {
     bool isRoot;
     std::shared_ptr<PathScope> scope;
     std::string jsonPath;
+    int depth = 0;  ///< levels below its file's roots
   };
   Node* BuildItem(const Item& item);
   Node* MakeNode(const Json& j, Node* parent, bool isRoot);
@@ -57,11 +58,13 @@ class SceneBuilder {
   Node* Instance(const Json& j, Node* parent, bool isRoot);
   std::shared_ptr<Prefab> LoadInstancePrefab(const Json& name);
   Node* BuildTreeIn(const Json& j, Node* parent, bool isRoot,
-                    const std::shared_ptr<PathScope>& scope);
+                    const std::shared_ptr<PathScope>& scope, int depth = 0);
   void ApplyOverrides(const Json& list, Node& instanceRoot);
   void QueueChildren(const Json& j, Node& n, const std::shared_ptr<PathScope>& scope,
-                     const std::string& jsonPath);
-  int CountNodes(const Json& j) const;
+                     const std::string& jsonPath, int depth);
+  /// False (reported) when children at `depth` would nest too deep.
+  bool DepthAllowed(int depth);
+  int CountNodes(const Json& j, int depth = 0) const;
 
   World& world_;
   AssetDatabase* assets_;

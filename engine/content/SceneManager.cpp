@@ -92,6 +92,12 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     ReportFatalContentError(err);
     return nullptr;
   }
+  if (mode == LoadSceneMode::Single) {
+    // A replacing load supersedes the background loads asked for before it; scenes they
+    // began go with the scenes it replaces.
+    for (auto& l : loads_) Abandon(*l);
+    loads_.clear();
+  }
   Scene* previous = world_.activeScene();
   Scene* scene = world_.CreateScene(name);
   if (mode == LoadSceneMode::Single) {
@@ -178,6 +184,7 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::Advance(SceneLoad& load) {
+  if (load.done_) return;
   if (!load.parse_->json && !load.builder_) {
     if (load.parse_->parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     auto [json, err] = load.parse_->parsing.get();
@@ -193,6 +200,12 @@ void SceneManager::Advance(SceneLoad& load) {
     load.progress_ = kParsed;
     return;
   }
+  auto scenes = world_.scenes();
+  if (std::find(scenes.begin(), scenes.end(), load.scene_) == scenes.end()) {
+    // Unloaded by someone while it was being built or held.
+    Abandon(load);
+    return;
+  }
   if (!load.built_) {
     bool finished = load.builder_->Build(nodesPerFrame_);
     int queued = std::max(1, load.builder_->nodesQueued());
@@ -206,14 +219,14 @@ void SceneManager::Advance(SceneLoad& load) {
   if (load.allowSceneActivation) Activate(load);
 }
 
+void SceneManager::Abandon(SceneLoad& load) {
+  load.builder_.reset();
+  load.parse_->json.reset();
+  load.scene_ = nullptr;
+  load.done_ = true;
+}
+
 void SceneManager::Activate(SceneLoad& load) {
-  auto scenes = world_.scenes();
-  if (std::find(scenes.begin(), scenes.end(), load.scene_) == scenes.end()) {
-    // Unloaded by someone while it was being built.
-    load.done_ = true;
-    load.scene_ = nullptr;
-    return;
-  }
   if (load.mode_ == LoadSceneMode::Single) {
     UnloadAllBut(load.scene_);
     world_.SetActiveScene(load.scene_);

@@ -57,7 +57,8 @@ class SceneManager : public WorldService {
   std::string FirstSceneName() const;
 
   /// Loads at once; for start-up and tools, not from inside a frame's updates (a
-  /// replacing load would destroy the caller). Null when the scene does not exist.
+  /// replacing load would destroy the caller). A replacing load ends the background
+  /// loads in flight without a scene. Null when the scene does not exist.
   Scene* LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   /// Start-up: loads the first scene content/scenes/index.json names (logged when none).
   Scene* LoadFirstScene();
@@ -82,6 +83,8 @@ class SceneManager : public WorldService {
   void EndOfFrame();
   void Advance(SceneLoad& load);
   void Activate(SceneLoad& load);
+  /// Ends a background load without a scene.
+  void Abandon(SceneLoad& load);
   void UnloadAllBut(Scene* keep);
 
   World& world_;

@@ -1,40 +1,39 @@
 #include "engine/content/Validator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "engine/base/Log.h"
+#include "engine/content/ContentChecks.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneBuilder.h"
+#include "engine/content/TextAsset.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/scene/World.h"
 
 namespace tt {
 namespace {
 
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& dir) {
-  std::vector<std::filesystem::path> out;
+namespace fs = std::filesystem;
+
+std::vector<fs::path> AllFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
   std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(dir, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (ec) break;
-    if (it->is_regular_file() && it->path().extension() == ".json") out.push_back(it->path());
+    if (it->is_regular_file()) out.push_back(it->path());
   }
   std::sort(out.begin(), out.end());
   return out;
 }
 
-void ParseProblem(const ParseError& err, std::vector<ContentProblem>& out) {
-  std::string where = err.line > 0 ? "line " + std::to_string(err.line) + ", column " +
-                                         std::to_string(err.column) + ": "
-                                   : std::string();
-  out.push_back({err.file, "", where + err.reason});
-}
-
-void ValidateScene(const std::filesystem::path& file, AssetDatabase& assets,
-                   std::vector<ContentProblem>& out) {
+void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<ContentProblem>& out) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
-  if (!json) return ParseProblem(err, out);
+  if (!json) return AddParseProblem(err, out);
   World world;
   Scene* scene = world.CreateScene(file.stem().string());
   SceneBuilder builder(world, &assets);
@@ -43,11 +42,11 @@ void ValidateScene(const std::filesystem::path& file, AssetDatabase& assets,
   builder.Finish();
 }
 
-void ValidatePrefab(const std::filesystem::path& file, const std::string& name,
-                    AssetDatabase& assets, std::vector<ContentProblem>& out) {
+void ValidatePrefab(const fs::path& file, const std::string& name, AssetDatabase& assets,
+                    std::vector<ContentProblem>& out) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
-  if (!json) return ParseProblem(err, out);
+  if (!json) return AddParseProblem(err, out);
   World world;
   // Built under an inactive holder, so no component wakes.
   Node* holder = world.CreateNode("validator");
@@ -61,11 +60,10 @@ void ValidatePrefab(const std::filesystem::path& file, const std::string& name,
   builder.Finish();
 }
 
-void ValidateIndex(AssetDatabase& assets, std::vector<ContentProblem>& out) {
-  auto path = assets.root() / "scenes" / "index.json";
+void ValidateIndex(const fs::path& path, AssetDatabase& assets, std::vector<ContentProblem>& out) {
   ParseError err;
   auto index = LoadContentFile(path, &err);
-  if (!index) return ParseProblem(err, out);
+  if (!index) return AddParseProblem(err, out);
   auto list = index->is_object() ? index->find("scenes") : index->end();
   if (list == index->end() || !list->is_array() || list->empty()) {
     out.push_back({path.string(), "/scenes", "must list at least one scene name"});
@@ -74,10 +72,70 @@ void ValidateIndex(AssetDatabase& assets, std::vector<ContentProblem>& out) {
   for (size_t i = 0; i < list->size(); ++i) {
     const Json& n = (*list)[i];
     std::error_code ec;
-    if (!n.is_string() || !std::filesystem::is_regular_file(
-                              assets.root() / "scenes" / (n.get<std::string>() + ".json"), ec))
+    if (!n.is_string() ||
+        !fs::is_regular_file(assets.root() / "scenes" / (n.get<std::string>() + ".json"), ec))
       out.push_back(
           {path.string(), "/scenes/" + std::to_string(i), "no scene file for " + n.dump()});
+  }
+}
+
+/// A sprite's sidecar: an object with an optional pivot (two numbers) and pixels per
+/// unit (a positive number), beside the picture it describes.
+void ValidateMeta(const fs::path& file, std::vector<ContentProblem>& out) {
+  ParseError err;
+  auto meta = LoadContentFile(file, &err);
+  if (!meta) return AddParseProblem(err, out);
+  fs::path described = file;
+  described.replace_extension();
+  std::error_code ec;
+  if (!fs::is_regular_file(described, ec))
+    out.push_back({file.string(), "",
+                   "describes \"" + described.filename().string() + "\", which does not exist"});
+  if (!meta->is_object()) {
+    out.push_back({file.string(), "", "a sidecar is an object of pivot and pixelsPerUnit"});
+    return;
+  }
+  auto finite = [](const Json& j) { return j.is_number() && std::isfinite(j.get<float>()); };
+  for (auto it = meta->begin(); it != meta->end(); ++it) {
+    const Json& v = it.value();
+    if (it.key() == "pivot") {
+      if (!v.is_array() || v.size() != 2 || !finite(v[0]) || !finite(v[1]))
+        out.push_back({file.string(), "/pivot", "a pivot is a list of 2 numbers"});
+    } else if (it.key() == "pixelsPerUnit") {
+      if (!finite(v) || v.get<float>() <= 0)
+        out.push_back({file.string(), "/pixelsPerUnit", "must be a positive number"});
+    } else {
+      out.push_back({file.string(), "/" + it.key(), "unknown sidecar key \"" + it.key() + "\""});
+    }
+  }
+}
+
+/// Every asset of every kind the database knows (pictures, armatures, clips, texts),
+/// loaded as a run would load it; a JSON one must parse first.
+void ValidateAssets(AssetDatabase& assets, std::vector<ContentProblem>& out) {
+  for (std::type_index type : assets.KindTypes()) {
+    if (type == typeid(Prefab)) continue;  // built above, with paths and overrides
+    std::set<fs::path> seen;  // a folder may be reachable under two names ("Sound/...")
+    for (const std::string& name : assets.Names(type)) {
+      auto file = assets.FindFile(type, name);
+      if (!file || !seen.insert(file->path).second) continue;
+      fs::path path = file->path;
+      std::string relative = fs::relative(path, assets.root()).generic_string();
+      bool checked = std::any_of(ContentChecks().begin(), ContentChecks().end(),
+                                 [&](const ContentCheck& c) { return c.Claims(relative); });
+      if (checked) continue;
+      if (path.extension() == ".json") {
+        ParseError err;
+        if (!LoadContentFile(path, &err)) {
+          AddParseProblem(err, out);
+          continue;
+        }
+      }
+      CollectProblems(path, out, [&] {
+        bool found = false;
+        return assets.Load(type, name, &found) != nullptr;
+      });
+    }
   }
 }
 
@@ -87,20 +145,32 @@ std::vector<ContentProblem> ValidateContent(AssetDatabase& assets) {
   std::vector<ContentProblem> problems;
   // Missing files are reported as problems here, not as a stop of the program.
   SetFatalContentHandler([](const ParseError&) {});
-  ValidateIndex(assets, problems);
-  for (auto& f : JsonFiles(assets.root() / "scenes"))
-    if (f.filename() != "index.json") ValidateScene(f, assets, problems);
-  auto prefabRoot = assets.root() / "prefabs";
-  for (auto& f : JsonFiles(prefabRoot)) {
-    auto name = std::filesystem::relative(f, prefabRoot);
-    name.replace_extension();
-    ValidatePrefab(f, name.generic_string(), assets, problems);
+  const fs::path& root = assets.root();
+  ValidateIndex(root / "scenes" / "index.json", assets, problems);
+  std::error_code ec;
+  if (!fs::is_regular_file(root / "settings.json", ec))
+    problems.push_back({(root / "settings.json").string(), "", "the settings file is missing"});
+  for (const fs::path& f : AllFiles(root)) {
+    std::string relative = fs::relative(f, root).generic_string();
+    for (const ContentCheck& check : ContentChecks())
+      if (check.Claims(relative)) check.run(f, assets, problems);
+    bool json = f.extension() == ".json";
+    if (f.extension() == ".meta") {
+      ValidateMeta(f, problems);
+    } else if (json && relative.starts_with("scenes/")) {
+      if (relative != "scenes/index.json") ValidateScene(f, assets, problems);
+    } else if (json && relative.starts_with("prefabs/")) {
+      auto name = fs::relative(f, root / "prefabs");
+      name.replace_extension();
+      ValidatePrefab(f, name.generic_string(), assets, problems);
+    }
   }
+  ValidateAssets(assets, problems);
   SetFatalContentHandler(nullptr);
   return problems;
 }
 
-int RunValidator(const std::filesystem::path& contentRoot, std::ostream& out) {
+int RunValidator(const fs::path& contentRoot, std::ostream& out) {
   AssetDatabase assets(contentRoot);
   assets.MakeCurrent();
   Log::SetConsole(false);

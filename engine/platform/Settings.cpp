@@ -37,10 +37,10 @@ bool Settings::LoadFile(const std::filesystem::path& file, bool defaults) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
   if (!json) {
-    if (defaults)
-      ReportFatalContentError(err);
-    else
-      Log::Error("user settings file does not parse: ", err.ToString());
+    // The settings are no part of the game: a broken file leaves them empty, as shipped.
+    Log::Error(defaults ? "settings file does not parse, going on without it: "
+                        : "user settings file does not parse: ",
+               err.ToString());
     return false;
   }
   if (!json->is_object()) {

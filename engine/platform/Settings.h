@@ -18,7 +18,8 @@ class Settings {
   void MakeCurrent();
   ~Settings();
 
-  /// The defaults; a file that does not parse stops the program like other content.
+  /// The defaults; false (logged) when the file is missing, does not parse or holds
+  /// something other than names to strings; what could be read is kept.
   bool LoadDefaults(const std::filesystem::path& file);
   /// A user's overrides; a missing file is fine, an unknown setting is reported.
   bool LoadOverrides(const std::filesystem::path& file);

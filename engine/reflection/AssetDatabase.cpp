@@ -200,6 +200,15 @@ std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
   return out;
 }
 
+std::vector<std::type_index> AssetDatabase::KindTypes() const {
+  std::vector<std::type_index> out;
+  for (auto& [type, kind] : kinds_) out.push_back(type);
+  // Problems come out in the same order on every run.
+  std::sort(out.begin(), out.end(),
+            [this](std::type_index a, std::type_index b) { return KindName(a) < KindName(b); });
+  return out;
+}
+
 std::string AssetDatabase::NameOf(const void* asset) const {
   auto it = names_.find(asset);
   return it == names_.end() ? std::string() : it->second;

@@ -78,6 +78,8 @@ class AssetDatabase {
   std::optional<AssetFile> FindFile(std::type_index type, const std::string& name) const;
   /// Every name of a kind (the validator and tools walk them).
   std::vector<std::string> Names(std::type_index type) const;
+  /// The types of every kind set up in this database.
+  std::vector<std::type_index> KindTypes() const;
 
   std::shared_ptr<void> Load(std::type_index type, const std::string& name, bool* found);
   std::vector<std::shared_ptr<void>> LoadAll(std::type_index type, const std::string& folder);

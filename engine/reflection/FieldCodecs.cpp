@@ -63,11 +63,25 @@ bool ReadInteger(const Json& j, long long lo, unsigned long long hi, long long& 
   return false;
 }
 
+namespace {
+// A position of 1e308 is infinite as a float and breaks drawing; nothing in the town
+// measures a million units.
+constexpr double kLargestNumber = 1e6;
+
+bool InRange(const Json& j, ReadContext& cx) {
+  double d = j.get<double>();
+  if (std::isfinite(d) && std::fabs(d) <= kLargestNumber) return true;
+  cx.Error("the number " + j.dump() + " is out of range (at most 1000000 either way)");
+  return false;
+}
+}  // namespace
+
 bool ReadReal(const Json& j, double& out, ReadContext& cx) {
   if (!j.is_number()) {
     cx.Error("expected a number, got " + JsonKind(j));
     return false;
   }
+  if (!InRange(j, cx)) return false;
   out = j.get<double>();
   return true;
 }
@@ -80,13 +94,16 @@ bool ReadFloats(const Json& j, float* out, int min, int max, ReadContext& cx) {
              (n >= 0 ? " of " + std::to_string(n) : ""));
     return false;
   }
-  for (int i = 0; i < n; ++i)
-    if (!j[i].is_number()) {
-      cx.Push(static_cast<size_t>(i));
+  for (int i = 0; i < n; ++i) {
+    cx.Push(static_cast<size_t>(i));
+    bool ok = j[i].is_number();
+    if (!ok)
       cx.Error("expected a number, got " + JsonKind(j[i]));
-      cx.Pop();
-      return false;
-    }
+    else
+      ok = InRange(j[i], cx);
+    cx.Pop();
+    if (!ok) return false;
+  }
   for (int i = 0; i < n; ++i) out[i] = j[i].get<float>();
   return true;
 }
@@ -230,6 +247,8 @@ std::string TypeNameOf(std::type_index t) {
   if (name.rfind("tt::", 0) == 0) name = name.substr(4);
   return name;
 }
+
+std::string NumberText(double v) { return Json(v).dump(); }
 
 double ShortestFloat(float v) {
   char buf[32];

@@ -130,6 +130,9 @@ void WriteAsset(std::shared_ptr<void> asset, Json& out, WriteContext& cx);
 std::string TypeNameOf(std::type_index t);
 /// The shortest decimal that reads back as `v`, so 0.1f is written as 0.1.
 double ShortestFloat(float v);
+/// A number as content writes it, for messages.
+std::string NumberText(double v);
+inline std::string NumberText(float v) { return NumberText(ShortestFloat(v)); }
 }  // namespace codec
 
 template <class T>

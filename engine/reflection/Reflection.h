@@ -89,6 +89,28 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A number field content may set only within [min, max]; a value outside is
+  /// reported and the field keeps what it had.
+  template <class F, class C>
+  requires std::is_arithmetic_v<F> TypeBuilder& Field(std::string name, F C::*member, F min,
+                                                      F max) {
+    static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+    info_.fields.push_back({std::move(name),
+                            [member, min, max](void* o, const Json& j, ReadContext& cx) {
+                              F v = static_cast<T*>(o)->*member;
+                              Codec<F>::Read(j, v, cx);
+                              if (v < min || v > max)
+                                cx.Error("must be between " + codec::NumberText(min) + " and " +
+                                         codec::NumberText(max));
+                              else
+                                static_cast<T*>(o)->*member = v;
+                            },
+                            [member](const void* o, Json& out, WriteContext& cx) {
+                              Codec<F>::Write(static_cast<const T*>(o)->*member, out, cx);
+                            }});
+    return *this;
+  }
+
   /// A value read and written through accessors, for setters with side effects.
   template <class G, class S>
   TypeBuilder& Property(std::string name, G (T::*get)() const, void (T::*set)(S)) {

@@ -1,6 +1,7 @@
 #include "engine/render/ArmatureFile.h"
 
 #include "engine/anim/AnimationData.h"
+#include "engine/base/Log.h"
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/reflection/AssetFile.h"
 #include "engine/reflection/FieldCodecs.h"
@@ -71,7 +72,8 @@ std::shared_ptr<ArmatureData> LoadArmatureFile(const AssetFile& file, AssetDatab
   ParseError err;
   auto json = LoadContentFile(file.path, &err);
   if (!json) {
-    ReportFatalContentError(err);
+    // An armature is one asset among many: the run goes on without its animations.
+    Log::Error("armature file does not parse, its animations are left out: ", err.ToString());
     return nullptr;
   }
   // Reading needs no nodes; the world only carries the context.

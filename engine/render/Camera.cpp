@@ -85,7 +85,8 @@ Ray Camera::ScreenPointToRay(Vec3 screen) const {
 }
 
 void Camera::Bind(TypeBuilder<Camera>& t) {
-  t.Field("orthographicSize", &Camera::orthographicSize)
+  // A view a hundredth of a unit high, or a thousand, is a typing slip, not a town.
+  t.Field("orthographicSize", &Camera::orthographicSize, 0.01f, 1000.0f)
       .Field("depth", &Camera::depth)
       .Field("cullingMask", &Camera::cullingMask)
       .Field("backgroundColor", &Camera::backgroundColor);

@@ -14,6 +14,8 @@
 namespace tt {
 namespace {
 
+constexpr uint32_t kLargestSide = 1u << 15;
+
 bool EndsWith(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
   for (size_t i = 0; i < suffix.size(); ++i)
@@ -38,7 +40,7 @@ std::optional<ImageInfo> ReadPng(std::ifstream& in, const std::string& path) {
            uint32_t(h[at + 3]);
   };
   uint32_t w = be32(16), hgt = be32(20);
-  if (w == 0 || hgt == 0 || w > 1u << 15 || hgt > 1u << 15) {
+  if (w == 0 || hgt == 0 || w > kLargestSide || hgt > kLargestSide) {
     Log::Error("PNG \"", path, "\" has an unusable size ", w, "x", hgt);
     return std::nullopt;
   }
@@ -131,6 +133,12 @@ std::optional<ImageInfo> ReadSvg(std::ifstream& in, const std::string& path) {
   }
   if (!w || !h) {
     Log::Error("SVG \"", path, "\" gives neither a size nor a viewBox");
+    return std::nullopt;
+  }
+  // The same bound as a PNG's: a declared size of 1e9 would be rasterised as it stands.
+  if (!(*w > 0 && *h > 0 && *w <= kLargestSide && *h <= kLargestSide)) {
+    Log::Error("SVG \"", path, "\" has an unusable size ", *w, "x", *h, " (at most ", kLargestSide,
+               " pixels a side)");
     return std::nullopt;
   }
   return ImageInfo{Texture::Kind::Svg, static_cast<int>(std::ceil(*w - 0.001f)),

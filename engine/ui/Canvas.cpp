@@ -11,7 +11,7 @@ namespace tt {
 
 void Canvas::Awake() {
   node()->AddRect();
-  world()->Get<UiService>();
+  world()->Get<UiService>().Register(*this);
 }
 
 float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) const {

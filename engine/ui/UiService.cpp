@@ -47,18 +47,38 @@ void UiService::LayoutNode(Node& node) {
   synced_[&node] = {Ref<Node>(&node), anchored, Vec2(node.localPosition()), reference};
 }
 
+void UiService::Register(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+
+namespace {
+// Where a node stands in the scene walk: its scene, then the sibling index of each of its
+// ancestors from the root down.
+std::vector<int> WalkPlace(const Node& node, const std::vector<Scene*>& scenes) {
+  std::vector<int> place;
+  for (const Node* n = &node; n; n = n->parent()) place.push_back(n->GetSiblingIndex());
+  auto scene = std::find(scenes.begin(), scenes.end(), node.scene());
+  place.push_back(static_cast<int>(scene - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+}  // namespace
+
 std::vector<Canvas*> UiService::CanvasesInDrawOrder() const {
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   std::vector<Canvas*> out;
-  world_.WalkAll([&](Node* n) {
-    if (!n->activeInHierarchy()) return false;
-    if (auto* c = n->GetComponent<Canvas>(); c && c->enabled()) out.push_back(c);
-    return true;
-  });
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    bool ao = a->isOverlay(), bo = b->isOverlay();
+  for (const Ref<Canvas>& c : canvases_)
+    if (c->enabled() && c->node()->activeInHierarchy()) out.push_back(c.get());
+  if (out.size() < 2) return out;
+  std::vector<Scene*> scenes = world_.scenes();
+  std::vector<std::pair<Canvas*, std::vector<int>>> placed;
+  for (Canvas* c : out) placed.push_back({c, WalkPlace(*c->node(), scenes)});
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+    bool ao = a.first->isOverlay(), bo = b.first->isOverlay();
     if (ao != bo) return bo;
-    return a->sortingOrder < b->sortingOrder;
+    if (a.first->sortingOrder != b.first->sortingOrder)
+      return a.first->sortingOrder < b.first->sortingOrder;
+    return a.second < b.second;
   });
+  for (size_t i = 0; i < out.size(); ++i) out[i] = placed[i].first;
   return out;
 }
 

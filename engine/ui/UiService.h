@@ -33,6 +33,9 @@ class UiService : public WorldService {
   /// Enabled canvases on active nodes, in drawing order (camera-space ones first, then
   /// overlays; each by sorting order, then place in the scene).
   std::vector<Canvas*> CanvasesInDrawOrder() const;
+  /// Every canvas signs in when it wakes, so finding them walks no node: the pointer
+  /// raycast asks for them once a pointer a frame.
+  void Register(Canvas& canvas);
 
  private:
   struct Synced {
@@ -47,6 +50,7 @@ class UiService : public WorldService {
   int hook_;
   TextRasterizer* text_ = nullptr;
   std::unordered_map<const Node*, Synced> synced_;
+  mutable std::vector<Ref<Canvas>> canvases_;  // destroyed ones read null and are dropped
 };
 
 /// The view that draws screen-space overlay canvases: one world unit per pixel of a

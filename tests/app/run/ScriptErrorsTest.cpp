@@ -25,6 +25,8 @@ const BadScript kBad[] = {
     {"at 4 drag ball", "drag takes"},
     {"at 4 drag ball sky 0", "drag's frames"},
     {"at 4 key space down", "unknown key 'space'"},
+    {"at 4 cancel 0", "the mouse is not cancelled"},
+    {"at 4 cancel 2 10 10", "cancel takes <finger>"},
     {"at 4", "'at <frame> <command>"},
 };
 

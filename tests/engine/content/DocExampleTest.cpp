@@ -40,6 +40,7 @@ TEST(DocExample, TheWorkedExampleLoadsAsDescribed) {
   dir.Write("prefabs/teddy.json", blocks[0]);
   dir.Write("scenes/Playroom.json", blocks[1]);
   dir.Write("scenes/index.json", R"({"scenes": ["Playroom"]})");
+  dir.Write("settings.json", "{}");  // every content folder has one
   AssetDatabase db(dir.root());
   db.SetLoader<AudioClip>([](const AssetFile& f) { return AudioClip::CreateSilent(f.name, 0.2f); });
   LogCapture quiet;

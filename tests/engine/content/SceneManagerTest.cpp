@@ -104,6 +104,44 @@ TEST_F(Scenes, AdditiveLoadUnloadAndDeferredReplace) {
   EXPECT_EQ(world.Find("title"), nullptr);
 }
 
+// A replacing load made at once wins over a background load asked for before it, whether
+// that load is still being read, half built or built and held: the scene loaded at once
+// stays, and the background load ends without a scene of its own.
+TEST_F(Scenes, ALoadMadeAtOnceSupersedesABackgroundLoadInFlight) {
+  enum Stage { reading, building, held };
+  for (Stage stage : {reading, building, held}) {
+    SCOPED_TRACE(stage);
+    ASSERT_NE(sm().LoadSceneNow("Loading"), nullptr);
+    sm().SetNodesPerFrame(20);
+    auto load = sm().LoadSceneAsync("Main");
+    ASSERT_NE(load, nullptr);
+    load->allowSceneActivation = false;
+    if (stage != reading) {
+      const float until = stage == building ? 0.3f : 0.9f;
+      for (int frame = 0; frame < 2000 && load->progress() < until; ++frame) {
+        Step();
+        if (load->progress() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_GE(load->progress(), until);
+      if (stage == building) ASSERT_LT(load->progress(), 0.9f);
+    }
+    ASSERT_NE(sm().LoadSceneNow("Title"), nullptr);
+    load->allowSceneActivation = true;
+    for (int i = 0; i < 30; ++i) {
+      Step();
+      if (!load->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->scene(), nullptr);
+    EXPECT_EQ(sm().activeSceneName(), "Title");
+    EXPECT_NE(world.Find("title"), nullptr);
+    EXPECT_EQ(world.Find("n0"), nullptr);
+    EXPECT_EQ(world.FindScene("Main"), nullptr);
+    for (Scene* scene : world.scenes())
+      if (scene != world.persistentScene()) EXPECT_EQ(scene->name(), "Title");
+  }
+}
+
 TEST_F(Scenes, UnknownScenesAreErrorsNotCrashes) {
   LogCapture log;
   EXPECT_EQ(sm().LoadSceneNow("Nowhere"), nullptr);

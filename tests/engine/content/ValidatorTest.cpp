@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/anim/Armature.h"
@@ -18,6 +19,7 @@ struct Broken {
   const char* text;
   const char* jsonPath;
   const char* message;  // part of the problem's text
+  size_t problems = 1;  // a broken sidecar is also named by the picture it describes
 };
 
 const Broken kBroken[] = {
@@ -71,6 +73,36 @@ const Broken kBroken[] = {
      "/root/components/0/fields/count", "expected a whole number in range"},
     {"index names a missing scene", "scenes/index.json", R"({"scenes": ["Main", "Title"]})",
      "/scenes/1", "no scene file for \"Title\""},
+    {"roots not a list", "scenes/Main.json", R"({"roots": {"name": "a"}})", "/",
+     "a scene file needs a \"roots\" list"},
+    {"infinite as a float", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "position": [1e308, 0, 0]}]})", "/roots/0/position/0",
+     "out of range"},
+    {"absurd scale", "scenes/Main.json", R"({"roots": [{"name": "a", "scale": [1, -1e9, 1]}]})",
+     "/roots/0/scale/1", "out of range"},
+    {"vanishing orthographic size", "scenes/Main.json",
+     R"({"roots": [{"name": "a", "components": [{"type": "Camera", "fields": {"orthographicSize": 1e-30}}]}]})",
+     "/roots/0/components/0/fields/orthographicSize", "must be between 0.01 and 1000"},
+    {"settings do not parse", "settings.json", "{\n  \"store_id\": ,\n}", "", "line 2, column"},
+    {"a setting that is not text", "settings.json", R"({"store_id": 5})", "",
+     "the setting \"store_id\" must be a string"},
+    {"sidecar does not parse", "art/dot.svg.meta", "{\"pivot\": [0.5,", "", "line 1, column", 2},
+    {"sidecar pivot of one number", "art/dot.svg.meta", R"({"pivot": [0.5]})", "/pivot",
+     "a pivot is a list of 2 numbers"},
+    {"sidecar of no picture", "art/ghost.svg.meta", R"({"pivot": [0.5, 0]})", "",
+     "\"ghost.svg\", which does not exist"},
+    {"empty picture", "art/blank.svg", "", "", "has no <svg> root element"},
+    {"picture of an absurd size", "art/huge.svg",
+     R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000000" height="10"></svg>)", "",
+     "has an unusable size"},
+    {"corrupt clip", "sound/generated/pop.wav", "RIFFjunk", "", "cannot read"},
+    {"truncated armature", "anim/bird.json", "{\"slots\": [\n  {\"name\": \"wing\"", "",
+     "line 2, column"},
+    {"clothing text does not parse", "text/Clothjson.json", "{\"Dic\": {\"yi1\": ", "",
+     "line 1, column"},
+    {"garment piece without its picture", "text/Clothjson.json",
+     R"({"Dic": {"yi1": {"clothDataDic": {"shenti": {"name": "yi1_0", "Pos": {"x": 0, "y": 0, "z": 0}}}}}})",
+     "/Dic/yi1/clothDataDic/shenti/name", "sprite not found: \"yifu/yi1/yi1_0\""},
 };
 
 TEST(Validator, CatchesEachKindOfError) {
@@ -80,18 +112,50 @@ TEST(Validator, CatchesEachKindOfError) {
     dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
     dir.Write("scenes/Main.json", R"({"roots": [{"name": "fine"}]})");
     dir.Write("prefabs/ok.json", R"({"root": {"name": "ok"}})");
+    dir.Write("settings.json", R"({"store_id": ""})");
+    dir.Write("art/dot.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
     dir.Write(b.file, b.text);
     AssetDatabase db(dir.root());
     LogCapture quiet;
     auto problems = ValidateContent(db);
-    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString() + " ...");
-    EXPECT_NE(problems[0].file.find(b.file), std::string::npos) << problems[0].file;
-    EXPECT_EQ(problems[0].jsonPath, b.jsonPath);
-    EXPECT_NE(problems[0].message.find(b.message), std::string::npos) << problems[0].message;
+    ASSERT_EQ(problems.size(), b.problems)
+        << (problems.empty() ? "" : problems[0].ToString() + " ...");
+    auto named = std::find_if(problems.begin(), problems.end(),
+                              [&](const ContentProblem& p) { return p.file.ends_with(b.file); });
+    ASSERT_NE(named, problems.end()) << problems[0].ToString();
+    EXPECT_EQ(named->jsonPath, b.jsonPath);
+    EXPECT_NE(named->message.find(b.message), std::string::npos) << named->message;
 
     std::ostringstream out;
     EXPECT_EQ(RunValidator(dir.root(), out), 1);
     EXPECT_NE(out.str().find(b.message), std::string::npos) << out.str();
+  }
+}
+
+TEST(Validator, ATreeTooDeepIsOneProblemNotAStackOverflow) {
+  // A hundred thousand levels, in a scene and in a prefab.
+  std::string deep = "{\"name\": \"n\"}";
+  std::string open, close;
+  for (int i = 0; i < 100000; ++i) {
+    open += "{\"name\": \"n\", \"children\": [";
+    close += "]}";
+  }
+  deep = open + deep + close;
+  for (const char* file : {"scenes/Main.json", "prefabs/deep.json"}) {
+    SCOPED_TRACE(file);
+    ContentDir dir;
+    dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
+    dir.Write("scenes/Main.json", R"({"roots": [{"name": "fine"}]})");
+    dir.Write("settings.json", "{}");
+    dir.Write(file, std::string(file).starts_with("scenes") ? "{\"roots\": [" + deep + "]}"
+                                                            : "{\"root\": " + deep + "}");
+    AssetDatabase db(dir.root());
+    LogCapture quiet;
+    auto problems = ValidateContent(db);
+    ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString());
+    EXPECT_NE(problems[0].message.find("nest more than 256 levels"), std::string::npos)
+        << problems[0].ToString();
   }
 }
 

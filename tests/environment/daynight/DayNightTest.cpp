@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "environment/BGContrl.h"
 #include "services/AudionManager.h"
 #include "tests/scenes/TownScene.h"
@@ -73,6 +77,46 @@ TEST(DayNight, ATapOnTheFloristsWindowTurnsTheShopToNightAndTheStreetFollows) {
   EXPECT_EQ(BGContrl::Phase(), 0);
   EXPECT_NEAR(t.Alpha(t.bg->Night_Windows), 0, 1e-3f);
   EXPECT_EQ(t.Errors(), 0);
+}
+
+// The street's drifting clouds belong to its sky: the night darkens them as much as it
+// darkens the sky around them.
+TEST(DayNight, TheStreetsCloudsDarkenWithTheNightSky) {
+  DayNightTown t;
+  auto backend = SdlRenderer::CreateOffscreen(480, 270);
+  ASSERT_TRUE(backend);
+  RenderService& render = t.w.Get<RenderService>();
+  render.SetBackend(backend.get());
+  // What is drawn at a screen point (the picture is a quarter of the screen), if in view.
+  auto brightness = [&](Vec2 screen) -> std::optional<float> {
+    Vec2 at = screen / 4;
+    if (at.x < 10 || at.x > 470 || at.y < 10 || at.y > 260) return std::nullopt;
+    PixelImage image;
+    EXPECT_TRUE(backend->ReadPixels(image));
+    Color c = image.At(static_cast<int>(at.x), 270 - static_cast<int>(at.y));
+    return c.r + c.g + c.b;
+  };
+  Node* clouds = t.Find("Run/clouds");
+  ASSERT_NE(clouds, nullptr);
+  auto cloud = [&](int i) { return brightness(t.ScreenPoint(clouds->GetChild(i)->position())); };
+  const Vec2 sky{960, 1020};  // the top of the view
+  t.Frames(1);
+  std::vector<std::optional<float>> day;
+  for (int i = 0; i < clouds->childCount(); ++i) day.push_back(cloud(i));
+  const float skyByDay = brightness(sky).value_or(0);
+  t.bg->DayFollowsNight();
+  t.Seconds(2.6f);
+  ASSERT_GT(skyByDay, 0);
+  const float skyDarkens = brightness(sky).value_or(0) / skyByDay;
+  int seen = 0;
+  for (int i = 0; i < clouds->childCount(); ++i) {
+    std::optional<float> night = cloud(i);
+    if (!day[i] || !night) continue;
+    ++seen;
+    EXPECT_LT(*night / *day[i], skyDarkens + 0.1f) << "cloud " << i << " stays light at night";
+  }
+  EXPECT_GT(seen, 0) << "no cloud in view";
+  render.SetBackend(nullptr);
 }
 
 TEST(DayNight, TheStreetsFlipDimsTheViewAtNightAndClearsItByDay) {

@@ -148,6 +148,26 @@ TEST(HomePlay, TheHiddenRoomWidensThePanAndStaysWideOnTheNextVisit) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+// The closed room ends the view at the secret wall, on entry as after closing it; opened,
+// the view reaches into the room and the back control and the night overlay follow it.
+TEST(HomePlay, TheViewEndsAtTheClosedRoomAndTheFrameFollowsIntoTheOpenRoom) {
+  Home t;
+  auto* pan = t.camera->GetComponent<MoveCamera>();
+  ASSERT_NE(pan, nullptr);
+  EXPECT_FLOAT_EQ(pan->Right, 28);
+  t.LookAt(20);
+  t.Tap({26.2f, 0.8f, 0});  // the switch
+  t.Seconds(2.5f);
+  ASSERT_FLOAT_EQ(pan->Right, 41);
+  const float farthest = pan->Max + pan->ToleranceValue;
+  t.LookAt(farthest);
+  EXPECT_NEAR(t.Find("Home/Back")->position().x, farthest - 8.4f, 1e-3f);
+  EXPECT_NEAR(t.Find("Home/night")->position().x, farthest, 1e-3f);
+  t.Tap({26.2f, 0.8f, 0});
+  EXPECT_FLOAT_EQ(pan->Right, 28);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(HomePlay, SixGermsTappedCelebrateAndTheGameClosesItself) {
   Home t;
   t.LookAt(35);

@@ -52,6 +52,24 @@ TEST(OutWorldBound, AnObjectReleasedOutsideIsPulledBackIntoViewAndTheWorld) {
   }
 }
 
+TEST(OutWorldBound, WithoutATrayCameraTheMainCameraBoundsTheHeight) {
+  // The line-up has no "UICamera": a character let go above the top still comes back.
+  PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
+  t.w.DestroyImmediate(t.w.Find("UICamera"));
+  OrderContrl* cat = t.Character({9.3f, 2});
+  t.Frames(1);
+  Vec2 finger = t.Screen({9.3f, 2.5f});
+  t.Press(1, finger);
+  t.Frames(1);
+  ASSERT_TRUE(cat->drag->isClick);
+  cat->drag->Canmove = false;
+  cat->SetPosition({9.3f, 6.5f, 0});
+  t.Lift(1, finger);
+  t.Frames(2);
+  t.Seconds(0.1f);
+  EXPECT_NEAR(cat->position().y, 5.4f - 1, 1e-4) << "its 2-unit box, centred, under the top";
+}
+
 TEST(OutWorldBound, WithinTheLimitsTheObjectIsPlacedAtOnce) {
   PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
   OrderContrl* ball = t.Thing({"ball", ObjType::other, {0, 2}});

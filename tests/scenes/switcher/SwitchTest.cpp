@@ -22,7 +22,7 @@ struct Record {
 // The six records as the town's table gives them.
 const Record kRecords[] = {{"Windmill", -25, 23, 1},       {"Florist", -37, 28, 1},
                            {"Farmland", -34, 33.5f, 0.5f}, {"Mews", -28, 22, 1},
-                           {"Home", -37, 35, 1},           {"Barton", -30, 30, 1}};
+                           {"Home", -37, 28, 1},           {"Barton", -30, 30, 1}};
 
 struct SwitchTown : test::TownScene {
   int loads = 0;
