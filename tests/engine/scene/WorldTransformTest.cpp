@@ -38,13 +38,23 @@ TEST(WorldTransforms, EveryChangeAboveANodeReachesItsCachedValues) {
     std::function<void(Node* top, Node* mid, Node* other)> change;
   };
   const Case cases[] = {
-      {"the top moves", [](Node* t, Node*, Node*) { t->SetLocalPosition({3, -1, 2}); }},
-      {"the top turns", [](Node* t, Node*, Node*) { t->SetEulerAngles({0, 0, 30}); }},
-      {"the middle scales", [](Node*, Node* m, Node*) { m->SetLocalScale({2, 0.5f, 1}); }},
+      {"the top moves",
+       [](Node* t, Node*, Node*) {
+         t->SetLocalPosition({3, -1, 2});
+       }},
+      {"the top turns",
+       [](Node* t, Node*, Node*) {
+         t->SetEulerAngles({0, 0, 30});
+       }},
+      {"the middle scales",
+       [](Node*, Node* m, Node*) {
+         m->SetLocalScale({2, 0.5f, 1});
+       }},
       {"the middle is placed in the world",
-       [](Node*, Node* m, Node*) { m->SetPosition({-4, 4, 0}); }},
-      {"the middle changes parent",
-       [](Node*, Node* m, Node* o) { m->SetParent(o); }},
+       [](Node*, Node* m, Node*) {
+         m->SetPosition({-4, 4, 0});
+       }},
+      {"the middle changes parent", [](Node*, Node* m, Node* o) { m->SetParent(o); }},
       {"the middle changes parent, keeping its local values",
        [](Node*, Node* m, Node* o) { m->SetParent(o, false); }},
       {"the middle becomes a root", [](Node*, Node* m, Node*) { m->SetParent(nullptr); }},
