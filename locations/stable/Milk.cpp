@@ -25,13 +25,19 @@ void Milk::Start() {
   if (!pourmilk)
     Log::Error(node()->Path(), ": no pouring station \"majiu_wu_16\" under ",
                node()->root()->name());
-  drag->DragEvent.AddListener(this, [this] {
-    if (pourmilk && Myself) pourmilk->PourMilk(Myself.get());
-  });
+  // The drag reports a move before it carries the bucket there: judged then, a quick swipe
+  // that stops above the point would be judged where it started.
+  drag->DragEvent.AddListener(this, [this] { moved = true; });
   drag->OverEvent.AddListener(this, [this] {
     if (node()->childCount() > 0)
       Tweens::Rotate(node()->GetChild(0), Vec3::zero(), 0.3f, RotateMode::Fast);
   });
+}
+
+void Milk::LateUpdate() {
+  if (!moved) return;
+  moved = false;
+  if (pourmilk && Myself) pourmilk->PourMilk(Myself.get());
 }
 
 }  // namespace tt

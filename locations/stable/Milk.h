@@ -7,8 +7,8 @@ namespace tt {
 class OrderContrl;
 class PourTheMilk;
 
-/// The milk bucket: offers itself to the pouring station on every move of the finger
-/// and stands upright again when let go.
+/// The milk bucket: offers itself to the pouring station after every move of the finger,
+/// from where the move took it, and stands upright again when let go.
 class Milk : public Component {
  public:
   static void Bind(TypeBuilder<Milk>& t);
@@ -17,6 +17,10 @@ class Milk : public Component {
 
  protected:
   void Start() override;
+  void LateUpdate() override;
+
+ private:
+  bool moved = false;
 };
 
 }  // namespace tt

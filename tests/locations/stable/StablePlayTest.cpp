@@ -87,5 +87,44 @@ TEST(StablePlay, TheSurpriseDimsTheRoomAtNightAndLeavesTheDayClear) {
   }
 }
 
+TEST(StablePlay, ABucketSweptToTheStationInOneMoveAndHeldStillPours) {
+  Stable t;
+  Node* bucket = t.Find("Mews/leglen");
+  auto* station = t.Find("Mews/majiu_wu_16")->GetComponent<PourTheMilk>();
+  ASSERT_TRUE(bucket && station);
+  t.Carry(bucket->position(), t.Find("Mews/udder")->position() + Vec3{0, 1.2f, 0});
+  t.Seconds(2.2f);
+  ASSERT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 1);
+
+  // A quick swipe: the only move lands the bucket above the point, from more than 2 away.
+  Input& input = t.w.Get<Input>();
+  const Vec3 finger = station->pos->position() + Vec3{0, 0.5f - 1, 0};
+  input.PressMouse(t.ScreenPoint(bucket->position()));
+  t.Frames(2);
+  input.MoveMouse(t.ScreenPoint(finger));
+  t.Seconds(0.5f);
+  EXPECT_NE(station->milk.get(), nullptr) << "the bucket held still above the point pours";
+  input.ReleaseMouse(t.ScreenPoint(finger));
+  t.Seconds(3);
+  EXPECT_EQ(MilkWithCow::MilkPicture(bucket)->color.a, 0);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(StablePlay, ThingsOnTheSurpriseHoldersStandOnThePedestalsTopFace) {
+  Stable t;
+  Node* holder = t.Find("Mews/surprise/qw_box");
+  ASSERT_NE(holder, nullptr);
+  t.Carry(t.Find("Mews/leglen")->position(), holder->position() + Vec3{0, 0.6f, 0});
+  t.Seconds(1.5f);
+  Node* bucket = t.Find("Mews/surprise/qw_box/leglen");
+  ASSERT_NE(bucket, nullptr);
+  const Bounds pedestal = holder->GetComponent<SpriteRenderer>()->bounds();
+  const float bottom = bucket->GetChild(0)->GetComponent<SpriteRenderer>()->bounds().min().y;
+  // The pedestal's top face is an ellipse drawn a little below the picture's upper edge.
+  EXPECT_LT(bottom, pedestal.max().y - 0.1f) << "floats above the pedestal";
+  EXPECT_GT(bottom, pedestal.max().y - 0.45f) << "sunk into the pedestal";
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace tt::test

@@ -73,5 +73,30 @@ TEST(WindmillPlay, ATapOnTheEmptyMachineDoesNothingAndAStrangerComesBackAsItWas)
   EXPECT_EQ(t.Errors(), 0);
 }
 
+TEST(WindmillPlay, TheEverydayThingsLeaveTheMachineAndWhatItHandsOutInSight) {
+  Windmill t;
+  ASSERT_NE(t.machine, nullptr);
+  auto* house = t.Find("Windmill/mill/house")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(house, nullptr);
+  // The machine's picture and the ground under its two hand-out points (x -1 and -3), where
+  // an item lying behind a hat or a shirt is lost to a child.
+  const float left = house->bounds().min().x, right = std::max(house->bounds().max().x, -1 + 0.5f);
+  Node* things = t.Find("Windmill/things");
+  ASSERT_NE(things, nullptr);
+  ASSERT_GT(things->childCount(), 0);
+  for (int i = 0; i < things->childCount(); ++i) {
+    Node* thing = things->GetChild(i);
+    SCOPED_TRACE(thing->name());
+    const auto pictures = thing->GetComponentsInChildren<SpriteRenderer>();
+    ASSERT_FALSE(pictures.empty());
+    for (auto* picture : pictures) {
+      const Bounds b = picture->bounds();
+      EXPECT_TRUE(b.max().x < left || b.min().x > right)
+          << picture->node()->name() << " spans x " << b.min().x << ".." << b.max().x
+          << ", the machine " << left << ".." << right;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tt::test
