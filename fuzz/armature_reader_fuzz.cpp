@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflection/AssetDatabase.h"
+#include "engine/reflection/AssetFile.h"
 #include "engine/render/ArmatureFile.h"
 #include "fuzz/FuzzFile.h"
 

@@ -10,6 +10,7 @@
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneDump.h"
 #include "engine/content/TextAsset.h"
+#include "engine/reflection/AssetDatabase.h"
 #include "engine/reflection/ContentJson.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"

@@ -84,6 +84,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
   }
+  MarkWorldDirty();
   std::vector<Node*> changed;
   RecomputeActive(changed);
   bool nowActive = activeInHierarchy_;
@@ -137,35 +138,84 @@ Node* Node::Find(std::string_view path) const {
   return const_cast<Node*>(cur);
 }
 
+namespace {
+Vec3 Apply(const Vec3 (&column)[3], Vec3 p) {
+  return column[0] * p.x + column[1] * p.y + column[2] * p.z;
+}
+}  // namespace
+
+void Node::MarkSubtreeDirty() {
+  // A walk with a list, not recursion: a tree may be deeper than the stack.
+  std::vector<Node*> open{this};
+  while (!open.empty()) {
+    Node* n = open.back();
+    open.pop_back();
+    if (n->worldDirty_) continue;
+    n->worldDirty_ = true;
+    for (auto& c : n->children_) open.push_back(c.get());
+  }
+}
+
+const Node::WorldTransform& Node::WorldValues() const {
+  if (!worldDirty_) return world_transform_;
+  // From the highest dirty ancestor down, so each level reads a clean parent.
+  std::vector<const Node*> chain;
+  for (const Node* n = this; n && n->worldDirty_; n = n->parent_) chain.push_back(n);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node& n = **it;
+    WorldTransform& w = n.world_transform_;
+    Vec3 local[3] = {n.localRotation_ * Vec3{n.localScale_.x, 0, 0},
+                     n.localRotation_ * Vec3{0, n.localScale_.y, 0},
+                     n.localRotation_ * Vec3{0, 0, n.localScale_.z}};
+    if (const Node* p = n.parent_) {
+      const WorldTransform& up = p->world_transform_;
+      for (int i = 0; i < 3; ++i) w.column[i] = Apply(up.column, local[i]);
+      w.translation = Apply(up.column, n.localPosition_) + up.translation;
+      w.rotation = up.rotation * n.localRotation_;
+      w.scale = Vec3::Scale(up.scale, n.localScale_);
+    } else {
+      for (int i = 0; i < 3; ++i) w.column[i] = local[i];
+      w.translation = n.localPosition_;
+      w.rotation = n.localRotation_;
+      w.scale = n.localScale_;
+    }
+    n.worldDirty_ = false;
+  }
+  return world_transform_;
+}
+
 Vec3 Node::TransformPoint(Vec3 p) const {
-  Vec3 q = localPosition_ + localRotation_ * Vec3::Scale(localScale_, p);
-  return parent_ ? parent_->TransformPoint(q) : q;
+  const WorldTransform& w = WorldValues();
+  return Apply(w.column, p) + w.translation;
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 w) const {
-  Vec3 q = parent_ ? parent_->InverseTransformPoint(w) : w;
-  Vec3 r = Quat::Inverse(localRotation_) * (q - localPosition_);
+  // Undone level by level from the root, which keeps a zero scale reading as 0.
+  std::vector<const Node*> chain;
+  for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
   auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
-  return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(r.z, localScale_.z)};
+  Vec3 q = w;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node& n = **it;
+    Vec3 r = Quat::Inverse(n.localRotation_) * (q - n.localPosition_);
+    q = {div(r.x, n.localScale_.x), div(r.y, n.localScale_.y), div(r.z, n.localScale_.z)};
+  }
+  return q;
 }
 
-Vec3 Node::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Vec3 Node::position() const { return WorldValues().translation; }
+
+void Node::SetPosition(Vec3 p) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
-void Node::SetPosition(Vec3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-
-Quat Node::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quat Node::rotation() const { return WorldValues().rotation; }
 
 void Node::SetRotation(Quat q) {
-  localRotation_ = (parent_ ? Quat::Inverse(parent_->rotation()) * q : q).Normalized();
+  SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q);
 }
 
-Vec3 Node::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Node::lossyScale() const { return WorldValues().scale; }
 
 RectData& Node::AddRect() {
   if (!rect_) rect_ = std::make_unique<RectData>();

@@ -54,15 +54,28 @@ class Node : public Object {
   /// Path from the root, names joined by '/'.
   std::string Path() const;
 
-  // Transform. "Position" and "rotation" are world values.
+  // Transform. "Position" and "rotation" are world values, cached: a change of a local
+  // value marks the node and what hangs under it, and the next read recomputes them.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    MarkWorldDirty();
+  }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+  void SetLocalEulerAngles(Vec3 e) {
+    localRotation_ = Quat::Euler(e);
+    MarkWorldDirty();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
   Vec3 position() const;
   void SetPosition(Vec3 p);
   Quat rotation() const;
@@ -107,6 +120,19 @@ class Node : public Object {
   Node(World* world, std::string name);
 
   void RecomputeActive(std::vector<Node*>& changed);
+  /// World values: the affine map of local points (columns and translation), rotation
+  /// and lossy scale.
+  struct WorldTransform {
+    Vec3 column[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    Vec3 translation;
+    Quat rotation;
+    Vec3 scale = Vec3::one();
+  };
+  const WorldTransform& WorldValues() const;
+  void MarkWorldDirty() {
+    if (!worldDirty_) MarkSubtreeDirty();
+  }
+  void MarkSubtreeDirty();
   std::unique_ptr<Node> DetachFromOwner();
   std::vector<std::unique_ptr<Node>>* OwnerList() const;
 
@@ -123,6 +149,9 @@ class Node : public Object {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();
+  // A clean node has clean ancestors, so a dirty one has a dirty subtree.
+  mutable WorldTransform world_transform_;
+  mutable bool worldDirty_ = true;
   std::unique_ptr<RectData> rect_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -14,7 +16,13 @@ namespace {
 // SVG rasterisations grow in steps of a quarter octave (about 19 %), so a tween that
 // scales a sprite rasterises it a handful of times, not every frame.
 constexpr int kBucketsPerOctave = 4;
+// A rasterisation is at most this long on its long side, its shape kept: a sprite scaled
+// far past the screen is drawn softer from it instead of from a giant texture.
 constexpr int kMaxTextureSide = 4096;
+// A draw this many times the view's size is cut to what can show before SDL sees it: its
+// software renderer builds a surface of the whole destination first (gigabytes for a
+// sprite scaled far up).
+constexpr float kClipBeyond = 2;
 // A rasterisation not drawn for this many frames is dropped.
 constexpr int kUnusedFrames = 600;
 
@@ -22,7 +30,55 @@ int BucketFor(float scale) {
   return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * kBucketsPerOctave - 1e-4f));
 }
 
+/// The scale a texture is rasterised at for a draw that needs `scale` (NaN and infinity
+/// take the cap).
+float CappedScale(const Texture& texture, float scale) {
+  const int side = std::max(texture.width(), texture.height());
+  const float cap = side > 0 ? static_cast<float>(kMaxTextureSide) / side : 1;
+  return scale < cap ? scale : cap;
+}
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+/// Cuts a draw to the part of it that `view` can show: `src` (texture pixels, whole) and
+/// `dst` shrink together and the rotation stays about the same point of the target. False
+/// when nothing of it shows.
+bool CutToView(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& center, double angle, bool flipX,
+               bool flipY, const SDL_Rect& view) {
+  const double a = angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  const double px = dst.x + center.x, py = dst.y + center.y;
+  // The view's corners in the quad's own frame, before rotation.
+  double u0 = INFINITY, u1 = -INFINITY, v0 = INFINITY, v1 = -INFINITY;
+  for (int i = 0; i < 4; ++i) {
+    double x = (i & 1 ? view.x + view.w : view.x) - px;
+    double y = (i & 2 ? view.y + view.h : view.y) - py;
+    double u = center.x + c * x + s * y, v = center.y - s * x + c * y;
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  // To whole texture pixels (a part pixel rounded would shift the picture by up to half a
+  // pixel, many screen pixels at such a scale), then back to the quad.
+  auto cut = [](double lo, double hi, double size, bool flip, int& start, int& length, float& outLo,
+                float& outHi) {
+    lo = std::clamp(lo / size, 0.0, 1.0), hi = std::clamp(hi / size, 0.0, 1.0);
+    if (hi <= lo) return false;
+    if (flip) std::tie(lo, hi) = std::pair(1 - hi, 1 - lo);
+    int first = start + static_cast<int>(std::floor(lo * length));
+    int last = start + static_cast<int>(std::ceil(hi * length));
+    double f0 = static_cast<double>(first - start) / length;
+    double f1 = static_cast<double>(last - start) / length;
+    if (flip) std::tie(f0, f1) = std::pair(1 - f1, 1 - f0);
+    start = first, length = last - first;
+    outLo = static_cast<float>(f0 * size), outHi = static_cast<float>(f1 * size);
+    return length > 0;
+  };
+  float x0, x1, y0, y1;
+  if (!cut(u0, u1, dst.w, flipX, src.x, src.w, x0, x1) ||
+      !cut(v0, v1, dst.h, flipY, src.y, src.h, y0, y1))
+    return false;
+  dst = {dst.x + x0, dst.y + y0, x1 - x0, y1 - y0};
+  center = {center.x - x0, center.y - y0};
+  return true;
+}
 
 }  // namespace
 
@@ -82,7 +138,7 @@ SDL_Texture* SdlRenderer::Load(const Texture& texture, int bucket, float& pixelS
   pixelScale = 1;
   switch (texture.kind()) {
     case Texture::Kind::Svg: {
-      float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+      float scale = CappedScale(texture, std::exp2(static_cast<float>(bucket) / kBucketsPerOctave));
       int w = std::clamp(static_cast<int>(std::ceil(texture.width() * scale)), 1, kMaxTextureSide);
       int h = std::clamp(static_cast<int>(std::ceil(texture.height() * scale)), 1, kMaxTextureSide);
       if (SDL_RWops* rw = SDL_RWFromFile(texture.path().c_str(), "rb")) {
@@ -118,7 +174,8 @@ SDL_Texture* SdlRenderer::Load(const Texture& texture, int bucket, float& pixelS
 }
 
 SDL_Texture* SdlRenderer::Acquire(const Texture& texture, float scale, float& pixelScale) {
-  const int bucket = texture.kind() == Texture::Kind::Svg ? BucketFor(scale) : 0;
+  const int bucket =
+      texture.kind() == Texture::Kind::Svg ? BucketFor(CappedScale(texture, scale)) : 0;
   auto [first, last] = cache_.equal_range(&texture);
   for (auto it = first; it != last; ++it) {
     Cached& c = it->second;
@@ -213,6 +270,12 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
                std::max(1, static_cast<int>(std::lround(d.source.height * pixelScale)))};
   SDL_FRect dst{d.dest.x, d.dest.y, d.dest.width, d.dest.height};
   SDL_FPoint center{d.center.x, d.center.y};
+  SDL_Rect view;
+  SDL_RenderGetClipRect(renderer_, &view);
+  if (view.w <= 0 || view.h <= 0) view = {0, 0, width(), height()};
+  if ((dst.w > kClipBeyond * view.w || dst.h > kClipBeyond * view.h) &&
+      !CutToView(src, dst, center, d.angle, d.flipX, d.flipY, view))
+    return;
   int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(tex, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
   SDL_SetTextureAlphaMod(tex, Channel(d.color.a));

@@ -144,6 +144,43 @@ TEST(SdlScreenshot, SvgIsRasterisedOncePerSizeBucket) {
                {{"scaled up twice", 105, 5, 255, 0, 0}, {"still background", 95, 5, 0, 0, 0}});
 }
 
+TEST(SdlScreenshot, ASpriteScaledFarPastTheViewDrawsItsVisiblePartFromACappedPicture) {
+  // The halves picture (red left, blue right), scaled until one pixel of it covers hundreds
+  // of the view's, turned and mirrored; its middle put beside the view, so the view sees
+  // one half (a pixel that large is soft at its edges, so no edge is in view).
+  struct Case {
+    const char* what;
+    Vec3 at;
+    float scale, angle;
+    bool flipX;
+    uint8_t r, g, b;
+  };
+  const Case cases[] = {
+      {"x20, the left half", {3, 0, 0}, 20, 0, false, 255, 0, 0},
+      {"x10^4, the left half", {3, 0, 0}, 1e4f, 0, false, 255, 0, 0},
+      {"x10^4, the right half", {-3, 0, 0}, 1e4f, 0, false, 0, 0, 255},
+      {"x10^4 mirrored, the left half", {3, 0, 0}, 1e4f, 0, true, 0, 0, 255},
+      {"x10^4 turned a quarter, below its middle", {0, 2, 0}, 1e4f, 90, false, 255, 0, 0},
+      {"x10^4 turned a quarter, above its middle", {0, -2, 0}, 1e4f, 90, false, 0, 0, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    SpriteRenderer* r = s.Add("halves", c.at, c.scale);
+    r->node()->SetEulerAngles({0, 0, c.angle});
+    r->flipX = c.flipX;
+    test::StepFrames(s.world, 1);
+    PixelImage image;
+    ASSERT_TRUE(s.backend->ReadPixels(image));
+    ExpectPixels(image, {{"top left", 5, 5, c.r, c.g, c.b},
+                         {"middle", 200, 100, c.r, c.g, c.b},
+                         {"bottom right", 395, 195, c.r, c.g, c.b}});
+    float pixelScale = 0;
+    s.backend->Acquire(*r->sprite->texture, c.scale * 100, pixelScale);
+    EXPECT_LE(pixelScale * 100, 4096) << "rasterised at most 4096 pixels a side";
+  }
+}
+
 TEST(SdlScreenshot, MissingPictureIsLoggedOnceAndSkipped) {
   Scene s;
   SpriteRenderer* r = s.Add("red", {0, 0, 0});

@@ -98,5 +98,21 @@ TEST(WindmillPlay, TheEverydayThingsLeaveTheMachineAndWhatItHandsOutInSight) {
   }
 }
 
+TEST(WindmillPlay, ARunningTapsPuddleLiesOnTheGround) {
+  Windmill t;
+  const float ground = t.Find("Windmill/Ground/left_end")->position().y;
+  for (const char* name : {"faucet1", "faucet2"}) {
+    SCOPED_TRACE(name);
+    Node* tap = t.Find(std::string("Windmill/toys/") + name);
+    ASSERT_NE(tap, nullptr);
+    t.Tap(tap->position());
+    t.Seconds(1.5f);
+    auto* puddle = tap->Find("puddle")->GetComponent<SpriteRenderer>();
+    ASSERT_GT(puddle->node()->localScale().y, 0.99f) << "the tap runs";
+    EXPECT_NEAR(puddle->bounds().min().y, ground, 0.15f) << "not floating above the ground";
+  }
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace tt::test

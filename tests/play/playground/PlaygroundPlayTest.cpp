@@ -232,6 +232,27 @@ TEST(PlaygroundPlay, DispensersRefillWhenTheirCopyIsTakenOrUsedUp) {
   EXPECT_NEAR(Y(bread), 0.52f, 1e-3);
 }
 
+// Below the line there is no ground, so a thing let go there stays where it is (on the
+// slope's left half the line is at about -2.6); what is drawn there is the meadow in front,
+// so it lies in the grass, drawn over it, and never in the earth.
+TEST(PlaygroundPlay, AThingLetGoBelowTheLineLiesInTheMeadowInFront) {
+  auto dir = test::ScratchDir("play_meadow");
+  auto shot = dir / "meadow.png";
+  json dump = Play(
+      "meadow",
+      Carry(2, 0, -3.3f, -2.495f, -2.5f, -4.4f) + "at 80 screenshot " + shot.string() + "\n", 90);
+  json ball = NodeAt(dump, "Playground/Ground/ball");
+  ASSERT_FALSE(ball.is_null());
+  EXPECT_NEAR(X(ball), -2.5f, 1e-3);
+  EXPECT_NEAR(Y(ball), -4.4f, 1e-3);
+  PixelImage img = test::ReadPng(shot);
+  // x -2.5 is pixel 473, y -4.4 pixel 653: the ball's blue and yellow show there.
+  EXPECT_TRUE(test::AnyNear(img, 453, 633, 493, 673, 0x3f, 0x8f, 0xe0));
+  EXPECT_TRUE(test::AnyNear(img, 453, 633, 493, 673, 0xf7, 0xd2, 0x3e));
+  // Around it the meadow, no earth anywhere under the line on the left.
+  EXPECT_FALSE(test::AnyNear(img, 0, 600, 430, 719, 0xc9, 0x8f, 0x55));
+}
+
 // The 1280 x 720 headless screen: 66.7 pixels per unit, the camera at the origin.
 TEST(PlaygroundPlay, TheHeadlessScreenshotShowsThePlace) {
   auto dir = test::ScratchDir("play_shot");
@@ -243,7 +264,7 @@ TEST(PlaygroundPlay, TheHeadlessScreenshotShowsThePlace) {
   ASSERT_EQ(img.width, 1280);
   ASSERT_EQ(img.height, 720);
   EXPECT_TRUE(test::Near(img.At(640, 300), 0xdf, 0xf3, 0xfb));   // sky
-  EXPECT_TRUE(test::Near(img.At(200, 640), 0xc9, 0x8f, 0x55));   // earth under the left flat
+  EXPECT_TRUE(test::Near(img.At(200, 640), 0x86, 0xbd, 0x5c));   // the meadow in front
   EXPECT_TRUE(test::Near(img.At(1180, 520), 0xb9, 0xa4, 0x8f));  // the cliff's rock
   EXPECT_TRUE(test::Near(img.At(950, 535), 0x4f, 0xa8, 0x6a));   // the bin
   // The dispenser has put its first apple on the top board.

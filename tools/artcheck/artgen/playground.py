@@ -6,7 +6,9 @@ from kit import (circle, ellipse, rect, poly, path, stroke_path, limb, group, sh
 
 SKY = [(0, "#8ccff0"), (1, "#dff3fb")]
 GRASS = "#8fca63"
-SOIL = "#c98f55"
+# The floor in front of the ground line, as the background's meadow and its flowers.
+MEADOW = [(0, "#a4d577"), (1, "#86bd5c")]
+FLOWERS = ["#fbe3a0", "#f8c9d4", "#ffffff"]
 
 # Top surface of the ground strip, in px of the strip (x right, y down): flat, slope up,
 # flat, a vertical step down, flat. Listed in docs/art/playground.md for the ground line.
@@ -62,17 +64,19 @@ def background(sheet, width=3840, height=1080):
 
 
 def ground_strip(sheet):
+    """Below its top the strip is meadow seen from above, a floor a thing may rest on in
+    front of the line (as the rooms' floors are), not a cut through the earth: a thing let
+    go there lies in the grass, never buried."""
     w, h = GROUND_STRIP_W, GROUND_STRIP_H
     top = " ".join("L%g %g" % p for p in GROUND_SURFACE[1:])
-    soil = "M%g %g %s L%g %g L0 %g Z" % (GROUND_SURFACE[0] + (top, w, h, h))
-    items = [path(soil, SOIL)]
+    meadow = "M%g %g %s L%g %g L0 %g Z" % (GROUND_SURFACE[0] + (top, w, h, h))
+    items = [vertical_gradient("meadow", MEADOW), path(meadow, "url(#meadow)", stroke=shade(MEADOW[1][1], 0.8))]
     rnd = random.Random(3)
     for _ in range(30):
         x = rnd.uniform(30, w - 30)
         surface = max(y for px, y in GROUND_SURFACE if px <= x)
         y = rnd.uniform(surface + 60, h - 30)
-        items.append(ellipse(x, y, rnd.uniform(10, 20), rnd.uniform(6, 10), shade(SOIL, 0.85),
-                             line=0))
+        items.append(circle(x, y, 6, rnd.choice(FLOWERS), stroke="#d9c08a"))
     grass = "M%g %g %s" % (GROUND_SURFACE[0] + (top,))
     items.append(stroke_path(grass, outline(GRASS), 34 + 6, cap="butt"))
     items.append(stroke_path(grass, GRASS, 34, cap="butt"))
