@@ -58,8 +58,7 @@ TEST(TownDressing, ACharacterInEveryPlaceWearsTheGarmentLyingThere) {
     EXPECT_FALSE(garment->activeSelf());
     auto* layer = cat->Find("shenti")->GetChild(0)->GetComponent<SpriteRenderer>();
     EXPECT_EQ(layer->sprite ? layer->sprite->name : "none", "yifu/yi2/yi2_0");
-    for (const auto& line : t.log.lines())
-      EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    for (const auto& line : t.log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   }
 }
 
