@@ -117,6 +117,11 @@ bool OrderContrl::TakeThing() {
 }
 
 void OrderContrl::HandOver(OrderContrl& old) {
+  // Out of the hand or head before placement, as a lift takes it out: placement may keep
+  // a thing's parent (a fall where no node is tagged "Ground", a cliff slide still
+  // running), and one kept there would sit beside the new thing, which alone the slot
+  // names, so the hand's count would no longer see it.
+  if (Node* root = old.node()->root(); root != old.node()) old.SetParent(root);
   // What the old thing's placement does may put yet another thing down next to this
   // holder; were the holder open meanwhile, that one would join the hand that is still
   // being emptied, and the hand would end with two.

@@ -63,13 +63,24 @@ bool ModelDrag::HitsThisNode(Vec2 screen) const {
 }
 
 void ModelDrag::Release(const Touch& t, Vec2 world) {
-  haveClick = false;
   TouchPOS = world;
+  // A cancelled finger lets go like an ended one, but it was no tap.
+  LetGo(t.phase == TouchPhase::Ended && FingerClickPos == t.position);
+}
+
+void ModelDrag::LetGo(bool click) {
+  haveClick = false;
   isClick = false;
   OverEvent.Invoke();
-  // A cancelled finger lets go like an ended one, but it was no tap.
-  if (t.phase == TouchPhase::Ended && FingerClickPos == t.position) OnClick.Invoke();
+  if (click) OnClick.Invoke();
   FingerID = TouchID = kFreeFinger;
+}
+
+bool ModelDrag::FingerGone(const Input& input) const {
+  if (FingerID < 0) return false;
+  for (const Touch& t : input.touches())
+    if (t.fingerId == FingerID) return false;
+  return true;
 }
 
 void ModelDrag::Claim(const Touch& t, Vec2 world) {
@@ -94,6 +105,10 @@ void ModelDrag::Update() {
   Camera* cam = Camera::main();
   if (!cam) return;
   const auto& input = world()->Get<Input>();
+  // The finger ended in a frame this drag did not see (its place was hidden, or there was
+  // no camera while the place switched): let go where it hangs, or it stays carried for
+  // good. Not a tap.
+  if (FingerGone(input)) LetGo(false);
   for (const Touch& t : input.touches()) {
     bool mine = FingerID >= 0 && t.fingerId == FingerID;
     if (!mine && t.phase != TouchPhase::Began) continue;

@@ -10,6 +10,7 @@ class BoxCollider;
 class BoxCollider2D;
 class Collider;
 class Collider2D;
+class Input;
 struct Touch;
 template <class T>
 class TypeBuilder;
@@ -54,6 +55,9 @@ class ModelDrag : public TouchFrame {
   void Claim(const Touch& t, Vec2 world);
   /// Ended or cancelled: a cancelled finger lets go too, but is never a click.
   void Release(const Touch& t, Vec2 world);
+  void LetGo(bool click);
+  /// Held by a finger that is no longer on the screen.
+  bool FingerGone(const Input& input) const;
 };
 
 }  // namespace tt

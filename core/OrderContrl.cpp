@@ -216,7 +216,9 @@ void OrderContrl::OnEnable() {
 void OrderContrl::Update() {
   if (_type == ObjType::clothes && drag) drag->SetEnabled(!FittedRow::IsInRow(node()));
   if (drag && drag->isClick && !IsDrag) IsDrag = true;
-  if (IsDrag && fingerLifted_) Release();
+  // A finger handed over under a new thing (a dispenser's piece) may lift before this
+  // component ever saw the thing held: the lift alone lets it go.
+  if (fingerLifted_) Release();
   fingerLifted_ = false;
   if (Wz) {
     if (WashStain_time < 0) {

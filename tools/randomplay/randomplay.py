@@ -29,6 +29,10 @@ HANDS = ("zuoshou", "youshou", "tou")
 # Error lines the game logs in ordinary play, as its rules say: a hat let go with no head
 # near enough.
 ORDINARY_ERRORS = ("换帽子失败……",)
+# The script player's own lines, not the game's: a world point it cannot place because the
+# town has no main camera for a moment (a place switching) is fed as a screen point as it
+# stands, so the touch still lands and the play goes on.
+PLAYER_LINES = ("[error] Script: no main camera to place the world point",)
 
 
 def components(node):
@@ -251,6 +255,8 @@ def check(before, after, log=""):
         if len(items) > 1:
             problems.append("%s holds %d things: %s" % (hand, len(items), ", ".join(items)))
     for line in log.splitlines():
+        if line.startswith(PLAYER_LINES):
+            continue
         if "[error]" in line and not any(t in line for t in ORDINARY_ERRORS):
             problems.append("log: " + line.strip())
     return problems

@@ -97,6 +97,14 @@ class CheckTest(unittest.TestCase):
         self.assertEqual(len(randomplay.check(world(), world(), "[error] Boom")), 1)
         self.assertEqual(randomplay.check(world(), world(), "[error] 换帽子失败……"), [])
 
+    def test_the_script_players_own_lines_are_left_out_and_the_games_kept(self):
+        log = ("[error] Script: no main camera to place the world point (9.5, -4.1)\n"
+               "[error] Boom: no main camera to place the world point (1, 2)\n"
+               "[error] Script line 3: no active node 'ball' to drag from\n")
+        self.assertEqual(randomplay.check(world(), world(), log),
+                         ["log: [error] Boom: no main camera to place the world point (1, 2)",
+                          "log: [error] Script line 3: no active node 'ball' to drag from"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -12,8 +12,7 @@
 namespace tt::test {
 namespace {
 
-// A location with a flat ground line at y = -4 and the wardrobe data, as the places of the
-// town have.
+// A location with a flat ground line at y = -4 and the wardrobe data, as the town has.
 struct Place : CastScene {
   Node* home = w.CreateNode("Home");
   Place() {

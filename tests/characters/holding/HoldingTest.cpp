@@ -140,6 +140,44 @@ TEST(Holding, TwoFingersLettingGoInOneFrameBesideTwoBusyHandsLeaveOneThingAHand)
   ExpectOneThingAHand({cat, dog});
 }
 
+TEST(Holding, WhatAHandOrAHeadLetsGoLeavesItEvenWherePlacementLeavesThingsBe) {
+  // A place with no node tagged "Ground" (as the line-up is): a fall there keeps the
+  // thing's parent, so placement alone never took the old thing out of the hand.
+  struct Case {
+    const char* holder;
+    Vec3 (*at)(OrderContrl& figure);
+  } cases[] = {
+      {"zuoshou",
+       [](OrderContrl& f) {
+         Vec3 a = f.GetLeftHand();
+         return Vec3{a.x - 0.3f, a.y, 0};
+       }},
+      {"tou",
+       [](OrderContrl& f) {
+         Vec3 h = f.node()->Find("tou")->position();
+         return Vec3{h.x, h.y + 0.3f, 0};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.holder);
+    Wardrobe t;
+    t.groundNode->SetTag("Untagged");
+    OrderContrl* cat = t.Figure("mao", {0, -2, 0});
+    t.Frames(1);
+    std::vector<OrderContrl*> given;
+    for (const char* name : {"ball", "block", "cup"}) {
+      given.push_back(Thing(t, c.at(*cat), name));
+      t.Frames(1);
+      ASSERT_TRUE(given.back()->TakeThing()) << name;
+      t.Seconds(0.35f);
+    }
+    ExpectOneThingAHand({cat});
+    for (OrderContrl* o : {given[0], given[1]})
+      EXPECT_NE(o->node()->parent(), cat->node()->Find(c.holder)) << o->node()->name();
+    EXPECT_EQ(given[2]->node()->parent(), cat->node()->Find(c.holder));
+  }
+}
+
 TEST(Holding, AFigureWhoseBoxIsOffOrThatIsInactiveTakesNothing) {
   struct Case {
     const char* what;

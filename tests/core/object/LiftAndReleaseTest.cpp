@@ -88,6 +88,52 @@ TEST(LiftAndRelease, AnObjectReleasedInTheTrayIsNotPlaced) {
   EXPECT_EQ(o->SetVesselsCount, 0);
 }
 
+// However the carry began and whatever the frame loop missed while the finger was down,
+// the thing is let go and placed once its finger is gone.
+TEST(LiftAndRelease, AThingComesToRestOnceItsFingerIsGone) {
+  struct Case {
+    const char* what;
+    bool handedOver;             // made under a finger already down, as a dispenser makes its piece
+    Node* (*hidden)(PlayTown&);  // what is switched off while the finger lifts
+  } cases[] = {
+      {"handed over and let go in the next frame", true, nullptr},
+      {"its place hidden while the finger lifts", false, [](PlayTown& t) { return t.home; }},
+      {"no main camera while the finger lifts", false,
+       [](PlayTown& t) { return t.camera->node(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayTown t;
+    OrderContrl* o = nullptr;
+    if (c.handedOver) {
+      t.Press(1, {0, 2});
+      t.Frames(1);
+      o = t.Thing({"hay", ObjType::other, {0, 2}});
+      o->node()->SetLayer(9);
+      o->drag->TouchID = o->drag->FingerID = 1;
+      o->drag->isClick = true;
+    } else {
+      o = t.Thing({"ball", ObjType::other, {0, 2}});
+      t.Frames(1);
+      t.Press(1, {0, 2});
+      t.Frames(1);
+      ASSERT_TRUE(o->drag->isClick);
+    }
+    Node* off = c.hidden ? c.hidden(t) : nullptr;
+    if (off) off->SetActive(false);
+    t.Lift(1, {0, 2});
+    t.Frames(3);
+    if (off) off->SetActive(true);
+    t.Frames(2);
+    EXPECT_FALSE(o->drag->isClick);
+    EXPECT_LT(o->drag->FingerID, 0);
+    EXPECT_EQ(o->node()->layer(), 0) << "still on the carried layer";
+    EXPECT_EQ(o->node()->parent(), t.groundNode);
+    t.Seconds(2);
+    EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
+  }
+}
+
 /// A ball carried by finger 1 and let go with its bottom at -6.2, below the view's -5.4
 /// (its top at -5.2 still inside), two frames into its pull-back.
 OrderContrl* ReleaseBelowTheScreen(PlayTown& t) {

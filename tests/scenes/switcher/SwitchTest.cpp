@@ -159,6 +159,55 @@ TEST(SceneSwitch, AContentRootThatIsMissingIsReportedAndOnlyItsSwitchRefused) {
   EXPECT_EQ(t.camera->parent(), t.Root("Barton"));
 }
 
+// The farmland's hay rack hands each finger a new piece of forage: a quick tap, and a piece
+// still carried when the child leaves the place, both come to rest on the ground.
+TEST(SceneSwitch, ForageLetGoMeanwhileRestsOnTheGroundOnceItsFingerIsGone) {
+  SwitchTown t;
+  t.sc->ToScene("Farmland");
+  t.Seconds(5.5f);
+  t.camera->SetPosition({-24, 0, -10});  // the rack in view
+  t.Frames(1);
+  Input& input = t.w.Get<Input>();
+  const Vec2 rack = t.ScreenPoint({-30, -1.6f, 0});
+  auto pieces = [&] {
+    std::vector<Node*> out;
+    t.Root("Farmland")->Walk([&](Node* n) {
+      if (n->name() == "forage(Clone)") out.push_back(n);
+      return true;
+    });
+    return out;
+  };
+  input.PressFinger(1, rack);
+  t.Frames(1);
+  input.ReleaseFinger(1, rack);
+  t.Seconds(1);  // the piece falls out of the way
+
+  const Vec2 away = t.ScreenPoint({-26, -1, 0});
+  input.PressFinger(1, rack);
+  t.Frames(1);
+  input.MoveFinger(1, away);
+  t.Frames(2);
+  t.sc->BackScene("Farmland");
+  t.Frames(3);  // the street's camera is not shown yet
+  input.ReleaseFinger(1, away);
+  t.Seconds(1);
+  ASSERT_FALSE(t.Root("Farmland")->activeSelf());
+  t.sc->ToScene("Farmland");
+  t.Seconds(2);
+
+  auto all = pieces();
+  EXPECT_EQ(all.size(), 2u) << "the tap's piece hung before the rack and the next finger took it";
+  for (Node* piece : all) {
+    SCOPED_TRACE(piece->position().x);
+    EXPECT_EQ(piece->layer(), 0) << "still carried";
+    EXPECT_FALSE(piece->GetComponent<ModelDrag>()->isClick);
+    EXPECT_EQ(piece->parent(), t.Find("Farmland/Ground"));
+    EXPECT_NEAR(piece->position().y, -3.3f + 0.23f, 0.05f) << "not on the ground line";
+    EXPECT_GE(piece->position().x, -34);
+  }
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace tt
 
