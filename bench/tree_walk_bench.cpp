@@ -20,7 +20,8 @@ std::vector<Node*> Roots(World& w) {
 
 std::vector<Node*> EveryNode(World& w) {
   std::vector<Node*> out;
-  for (Node* r : Roots(w)) r->Walk([&](Node* n) {
+  for (Node* r : Roots(w))
+    r->Walk([&](Node* n) {
       out.push_back(n);
       return true;
     });
@@ -31,7 +32,8 @@ void BM_WalkTheTown(benchmark::State& state) {
   bench::MainTown town;
   for (auto _ : state) {
     int active = 0;
-    for (Node* r : Roots(town.w)) r->Walk([&](Node* n) {
+    for (Node* r : Roots(town.w))
+      r->Walk([&](Node* n) {
         active += n->activeInHierarchy();
         return true;
       });

@@ -82,27 +82,27 @@ TEST_F(SceneFile, RoundTripGivesTheSameTree) {
 }
 
 TEST_F(SceneFile, AChainBuiltInCodeFarDeeperThanAFileMayNestIsDumpedAndCopiedInPart) {
-  test::RunOnSmallStack(256 * 1024, [this] {
-    constexpr int kDepth = 20000;  // a call a level would need megabytes
-    World deep;
-    Node* root = deep.CreateNode("n");
-    Node* leaf = root;
-    for (int i = 1; i < kDepth; ++i) leaf = deep.CreateNode("n", leaf);
-    leaf->SetName("leaf");
-
+  constexpr int kDepth = 20000;  // a call a level would need megabytes
+  World deep;
+  Node* root = deep.CreateNode("n");
+  Node* leaf = root;
+  for (int i = 1; i < kDepth; ++i) leaf = deep.CreateNode("n", leaf);
+  leaf->SetName("leaf");
+  test::RunOnSmallStack(256 * 1024, [&] {
     Json dump = DumpScene(*deep.activeScene(), deep, &db);
     const Json* level = &dump["roots"][0];
     int depth = 1;
     for (; level->contains("children"); ++depth) level = &(*level)["children"][0];
     EXPECT_EQ(depth, kDepth);
     EXPECT_EQ((*level)["name"], "leaf");
-
-    // A copy is built as a file would be: to the depth limit, with one error.
-    LogCapture log;
-    Node* copy = Instantiate(*root);
-    ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(log.Contains("nest more than 256 levels", LogLevel::Error));
   });
+
+  // A copy is built as a file would be (its builder goes a call a level, to the depth
+  // limit): the levels within the limit, and one error.
+  LogCapture log;
+  Node* copy = Instantiate(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(log.Contains("nest more than 256 levels", LogLevel::Error));
 }
 
 TEST_F(SceneFile, UnknownThingsAreLoggedWithTheirPathAndTheRestLoads) {
