@@ -1,5 +1,6 @@
 #include "engine/content/SceneDump.h"
 
+#include "engine/base/InlineStack.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/FieldCodecs.h"
 #include "engine/scene/World.h"
@@ -39,7 +40,10 @@ Json DumpFields(Component& component, const TypeInfo& info, WriteContext& cx) {
   return fields;
 }
 
-Json DumpNode(Node& node, WriteContext& cx) {
+namespace {
+
+// One node without its children.
+Json DumpOne(Node& node, WriteContext& cx) {
   Json j = Json::object();
   j["name"] = node.name();
   if (node.tag() != "Untagged") j["tag"] = node.tag();
@@ -74,12 +78,35 @@ Json DumpNode(Node& node, WriteContext& cx) {
     components.push_back(std::move(comp));
   }
   if (!components.empty()) j["components"] = std::move(components);
-  if (node.childCount() > 0) {
-    Json children = Json::array();
-    for (auto& child : node.children()) children.push_back(DumpNode(*child, cx));
-    j["children"] = std::move(children);
-  }
+  if (node.childCount() > 0) j["children"] = Json::array();
   return j;
+}
+
+}  // namespace
+
+Json DumpNode(Node& root, WriteContext& cx) {
+  Json tree = DumpOne(root, cx);
+  // Pre-order without recursion: a tree built in code may be very deep. An open node's
+  // JSON stays put, as only deeper lists grow while it is open.
+  struct Open {
+    Node* node;
+    size_t next;
+    Json* json;
+  };
+  InlineStack<Open> open;
+  if (root.childCount() > 0) open.push({&root, 0, &tree});
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next >= top.node->children().size()) {
+      open.pop();
+      continue;
+    }
+    Node* child = top.node->children()[top.next++].get();
+    Json& children = (*top.json)["children"];
+    children.push_back(DumpOne(*child, cx));
+    if (child->childCount() > 0) open.push({child, 0, &children.back()});
+  }
+  return tree;
 }
 
 Json DumpScene(Scene& scene, World& world, AssetDatabase* assets) {

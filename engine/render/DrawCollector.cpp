@@ -1,5 +1,6 @@
 #include "engine/render/DrawCollector.h"
 
+#include "engine/base/InlineStack.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
@@ -17,25 +18,19 @@ class Collector : public DrawSink {
     out_.masks.clear();
   }
 
-  void Visit(const Node& node) {
-    if (!node.activeInHierarchy()) return;
-    node_ = &node;
-    nodeZ_ = node.position().z;
-    const int groupsBefore = static_cast<int>(groups_.size());
-    if (auto* group = node.GetComponent<SortingGroup>(); group && group->enabled())
-      groups_.push_back(
-          {SortingLayers::ValueOf(group->sortingLayer), group->sortingOrder, nodeZ_, next_++});
-    for (const auto& c : node.components()) {
-      if (!c->enabled()) continue;
-      if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
-        d->CollectDraws(*this);
-      } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && m->sprite) {
-        out_.masks.push_back({SpriteWorldCorners(*m->sprite, node, false, false), node.layer(),
-                              groups_.empty() ? -1 : groups_.back().sceneIndex});
+  /// Pre-order over the active part of the tree; a sorting group holds for its subtree.
+  void Visit(const Node& root) {
+    if (!Enter(root)) return;
+    while (!open_.empty()) {
+      Open& top = open_.back();
+      const auto& children = top.node->children();
+      if (top.next < children.size()) {
+        Enter(*children[top.next++]);
+        continue;
       }
+      groups_.resize(top.groupsBefore);
+      open_.pop();
     }
-    for (const auto& child : node.children()) Visit(*child);
-    groups_.resize(groupsBefore);
   }
 
   void Add(const DrawItem& item) override {
@@ -49,10 +44,39 @@ class Collector : public DrawSink {
   }
 
  private:
+  struct Open {
+    const Node* node;
+    size_t next;
+    size_t groupsBefore;
+  };
+
+  /// Gathers the node's own draws and opens it; false for an inactive node.
+  bool Enter(const Node& node) {
+    if (!node.activeInHierarchy()) return false;
+    node_ = &node;
+    nodeZ_ = node.position().z;
+    const size_t groupsBefore = groups_.size();
+    if (auto* group = node.GetComponent<SortingGroup>(); group && group->enabled())
+      groups_.push_back(
+          {SortingLayers::ValueOf(group->sortingLayer), group->sortingOrder, nodeZ_, next_++});
+    for (const auto& c : node.components()) {
+      if (!c->enabled()) continue;
+      if (auto* d = dynamic_cast<const Drawable*>(c.get())) {
+        d->CollectDraws(*this);
+      } else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && m->sprite) {
+        out_.masks.push_back({SpriteWorldCorners(*m->sprite, node, false, false), node.layer(),
+                              groups_.empty() ? -1 : groups_.back().sceneIndex});
+      }
+    }
+    open_.push({&node, 0, groupsBefore});
+    return true;
+  }
+
   DrawFrame& out_;
   const Node* node_ = nullptr;
   float nodeZ_ = 0;
   std::vector<SortKey> groups_;
+  InlineStack<Open> open_;
   int next_ = 0;
 };
 

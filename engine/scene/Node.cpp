@@ -9,7 +9,27 @@ namespace tt {
 
 Node::Node(World* world, std::string name) : world_(world), name_(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+  // The subtree is freed without recursion, in the order the members' own destruction
+  // would take: a node's components, then its children one by one, then the node.
+  components_.clear();
+  if (children_.empty()) return;
+  InlineStack<OpenNode> open;
+  open.push({this, 0});
+  while (!open.empty()) {
+    OpenNode& top = open.back();
+    if (top.next < top.node->children_.size()) {
+      Node* child = top.node->children_[top.next++].get();
+      child->components_.clear();
+      open.push({child, 0});
+      continue;
+    }
+    // Its children are gone, so its own destructor has nothing left to walk.
+    top.node->children_.clear();
+    open.pop();
+    if (!open.empty()) open.back().node->children_[open.back().next - 1].reset();
+  }
+}
 
 Scene* Node::scene() const {
   const Node* n = this;
@@ -52,7 +72,19 @@ bool Node::IsChildOf(const Node* ancestor) const {
   return false;
 }
 
-std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string Node::Path() const {
+  // Measured on the way up, then written from the end on a second way up.
+  size_t length = name_.size();
+  for (const Node* n = parent_; n; n = n->parent_) length += n->name_.size() + 1;
+  std::string path(length, '/');
+  size_t end = length;
+  for (const Node* n = this; n; n = n->parent_) {
+    end -= n->name_.size();
+    path.replace(end, n->name_.size(), n->name_);
+    if (end > 0) --end;  // over the slash
+  }
+  return path;
+}
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {
   if (parent == parent_ && (parent || scene_)) return;
@@ -244,12 +276,15 @@ void Node::SetActive(bool on) {
 }
 
 void Node::RecomputeActive(std::vector<Node*>& changed) {
-  bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  bool now = activeSelf_ && parentActive;
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
-  changed.push_back(this);
-  for (auto& c : children_) c->RecomputeActive(changed);
+  // A node whose state stays the same keeps its subtree's too.
+  Walk([&](Node* n) {
+    bool parentActive = n->parent_ ? n->parent_->activeInHierarchy_ : true;
+    bool now = n->activeSelf_ && parentActive;
+    if (now == n->activeInHierarchy_) return false;
+    n->activeInHierarchy_ = now;
+    changed.push_back(n);
+    return true;
+  });
 }
 
 }  // namespace tt

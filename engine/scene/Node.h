@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/InlineStack.h"
 #include "engine/base/Object.h"
 #include "engine/base/Quat.h"
 #include "engine/base/Vec3.h"
@@ -110,7 +111,8 @@ class Node : public Object {
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  /// Pre-order walk of this node and its descendants; `fn` returns false to skip a subtree.
+  /// Pre-order walk of this node and its descendants, children in order; `fn` returns false
+  /// to skip a subtree. Any depth: the walk makes no call a level.
   template <class F>
   void Walk(F&& fn);
 
@@ -119,6 +121,11 @@ class Node : public Object {
   friend class Scene;
   Node(World* world, std::string name);
 
+  /// A node of a walk with the index of its next child.
+  struct OpenNode {
+    Node* node;
+    size_t next;
+  };
   void RecomputeActive(std::vector<Node*>& changed);
   /// World values: the affine map of local points (columns and translation), rotation
   /// and lossy scale.
@@ -180,7 +187,28 @@ std::vector<T*> Node::GetComponents() const {
 template <class F>
 void Node::Walk(F&& fn) {
   if (!fn(this)) return;
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(fn);
+  // The ancestors of the node being gone through, each with the index of its next child,
+  // as a recursion would hold them. The child count is read afresh each step, so a child
+  // added to a visited node is visited.
+  InlineStack<OpenNode> above;
+  Node* node = this;
+  size_t next = 0;
+  for (;;) {
+    if (next < node->children_.size()) {
+      Node* child = node->children_[next++].get();
+      if (fn(child)) {
+        above.push({node, next});
+        node = child;
+        next = 0;
+      }
+    } else if (above.empty()) {
+      return;
+    } else {
+      node = above.back().node;
+      next = above.back().next;
+      above.pop();
+    }
+  }
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/base/InlineStack.h"
 #include "engine/scene/Node.h"
 
 namespace tt::RectTransform {
@@ -23,7 +24,13 @@ Vec2 Size(const Node& node) { return LocalRect(node).size(); }
 
 Rect LocalRect(const Node& node) {
   if (!node.rect()) return {};
-  return LocalRect(*node.rect(), ParentRect(node).size());
+  // From the top rect ancestor down, as each rectangle is spread over its parent's;
+  // without recursion, as a tree built in code may be deeper than the stack.
+  InlineStack<const RectData*, 8> chain;
+  for (const Node* n = &node; n && n->rect(); n = n->parent()) chain.push(n->rect());
+  Rect r;
+  for (size_t i = chain.size(); i-- > 0;) r = LocalRect(*chain[i], r.size());
+  return r;
 }
 
 Vec2 AnchorReference(const RectData& rect, const Rect& parentLocalRect) {

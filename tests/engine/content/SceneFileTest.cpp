@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/SceneDump.h"
 #include "engine/content/SceneManager.h"
 #include "tests/engine/content/Fixtures.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt::test {
 namespace {
@@ -77,6 +79,30 @@ TEST_F(SceneFile, RoundTripGivesTheSameTree) {
   EXPECT_FALSE(box->GetComponent<Receiver>()->enabled());
   EXPECT_FLOAT_EQ(probe->curve.Evaluate(1), 2);
   EXPECT_EQ(manager().activeSceneName(), "Town");
+}
+
+TEST_F(SceneFile, AChainBuiltInCodeFarDeeperThanAFileMayNestIsDumpedAndCopiedInPart) {
+  constexpr int kDepth = 20000;  // a call a level would need megabytes
+  World deep;
+  Node* root = deep.CreateNode("n");
+  Node* leaf = root;
+  for (int i = 1; i < kDepth; ++i) leaf = deep.CreateNode("n", leaf);
+  leaf->SetName("leaf");
+  test::RunOnSmallStack(256 * 1024, [&] {
+    Json dump = DumpScene(*deep.activeScene(), deep, &db);
+    const Json* level = &dump["roots"][0];
+    int depth = 1;
+    for (; level->contains("children"); ++depth) level = &(*level)["children"][0];
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ((*level)["name"], "leaf");
+  });
+
+  // A copy is built as a file would be (its builder goes a call a level, to the depth
+  // limit): the levels within the limit, and one error.
+  LogCapture log;
+  Node* copy = Instantiate(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(log.Contains("nest more than 256 levels", LogLevel::Error));
 }
 
 TEST_F(SceneFile, UnknownThingsAreLoggedWithTheirPathAndTheRestLoads) {

@@ -10,6 +10,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt {
 namespace {
@@ -175,6 +176,27 @@ TEST(DrawOrder, DisabledGroupAndRendererDoNotCount) {
   o->SetEnabled(false);
   CollectDraws(world, frame);
   EXPECT_EQ(frame.items.size(), 1u);
+}
+
+TEST(DrawOrder, AChainAHundredThousandDeepIsCollectedWithItsGroup) {
+  test::RunOnSmallStack(256 * 1024, [] {
+    World world;
+    Node* top = world.CreateNode("top");
+    top->AddComponent<SortingGroup>()->sortingOrder = 3;
+    Node* leaf = top;
+    for (int i = 1; i < 100000; ++i) leaf = world.CreateNode("link", leaf);
+    auto* r = leaf->AddComponent<SpriteRenderer>();
+    r->sprite = CreateSprite(Texture::FromFile("leaf", Texture::Kind::Svg, 4, 4));
+    Node* after = world.CreateNode("after");
+    after->AddComponent<SpriteRenderer>()->sprite =
+        CreateSprite(Texture::FromFile("after", Texture::Kind::Svg, 4, 4));
+    DrawFrame frame;
+    CollectDraws(world, frame);
+    ASSERT_EQ(frame.items.size(), 2u);
+    EXPECT_EQ(frame.items[0].path.depth, 2) << "the leaf sorts inside the top's group";
+    EXPECT_EQ(frame.items[0].path.keys[0].order, 3);
+    EXPECT_EQ(frame.items[1].path.depth, 1) << "the group ends with its subtree";
+  });
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // World values are cached per node: every change above a node must reach it, and a deep
 // tree must be read without one call per level.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
 #include <string>
 
 #include "engine/scene/World.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt {
 namespace {
@@ -92,28 +92,12 @@ TEST(WorldTransforms, ANodeThousandsDeepIsReadWithoutOneCallALevel) {
     leaf = w.CreateNode("link", leaf);
     leaf->SetLocalPosition({1, 0, 0});
   }
-  // A thread with a small stack: a call a level would run out of it long before the root.
-  struct Job {
-    Node* leaf;
-    Vec3 position;
-  } job{leaf, {}};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, 128 * 1024);
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(
-                &thread, &attr,
-                [](void* p) -> void* {
-                  auto* j = static_cast<Job*>(p);
-                  j->leaf->SetPosition(j->leaf->position() + Vec3{0, 1, 0});
-                  j->position = j->leaf->position();
-                  return nullptr;
-                },
-                &job),
-            0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attr);
-  EXPECT_EQ(job.position, Vec3(kDepth, 1, 0));
+  Vec3 position;
+  test::RunOnSmallStack(128 * 1024, [&] {
+    leaf->SetPosition(leaf->position() + Vec3{0, 1, 0});
+    position = leaf->position();
+  });
+  EXPECT_EQ(position, Vec3(kDepth, 1, 0));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt {
 namespace {
@@ -121,6 +122,22 @@ TEST(CanvasScaling, ScreenIsMeasuredInReferenceUnits) {
 
   // A wider screen than the reference blends width and height matching.
   EXPECT_NEAR(canvas->ScaleFactorFor(2560, 1080), std::sqrt(2560.0 / 1920), 1e-4);
+}
+
+TEST(RectLayoutDepth, AStretchedNestingAHundredThousandDeepSumsEveryLevel) {
+  test::RunOnSmallStack(256 * 1024, [] {
+    World world;
+    Node* leaf = nullptr;
+    for (int i = 0; i < 100000; ++i) {
+      leaf = world.CreateNode("panel", leaf);
+      RectData& r = leaf->AddRect();
+      r.anchorMin = {0, 0};
+      r.anchorMax = {1, 1};
+      r.sizeDelta = {1, 2};  // each level one wider and two taller than its parent
+    }
+    EXPECT_EQ(RectTransform::Size(*leaf), Vec2(100000, 200000));
+    EXPECT_EQ(RectTransform::Size(*leaf->parent()), Vec2(99999, 199998));
+  });
 }
 
 }  // namespace
