@@ -123,7 +123,9 @@ TEST_F(Scenes, ALoadMadeAtOnceSupersedesABackgroundLoadInFlight) {
         if (load->progress() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       ASSERT_GE(load->progress(), until);
-      if (stage == building) ASSERT_LT(load->progress(), 0.9f);
+      if (stage == building) {
+        ASSERT_LT(load->progress(), 0.9f);
+      }
     }
     ASSERT_NE(sm().LoadSceneNow("Title"), nullptr);
     load->allowSceneActivation = true;
@@ -138,7 +140,9 @@ TEST_F(Scenes, ALoadMadeAtOnceSupersedesABackgroundLoadInFlight) {
     EXPECT_EQ(world.Find("n0"), nullptr);
     EXPECT_EQ(world.FindScene("Main"), nullptr);
     for (Scene* scene : world.scenes())
-      if (scene != world.persistentScene()) EXPECT_EQ(scene->name(), "Title");
+      if (scene != world.persistentScene()) {
+        EXPECT_EQ(scene->name(), "Title");
+      }
   }
 }
 

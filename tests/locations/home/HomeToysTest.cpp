@@ -127,7 +127,9 @@ TEST(HomeToys, PicturesIgnoreTapsWhileSwitchingThenShowTheNextOne) {
     EXPECT_EQ(t.events->UACS_index, 1);
     Armature* next = arms[1 % pictures];
     EXPECT_TRUE(next->node()->activeSelf());
-    if (pictures > 1) EXPECT_FALSE(arms[0]->node()->activeSelf());
+    if (pictures > 1) {
+      EXPECT_FALSE(arms[0]->node()->activeSelf());
+    }
     EXPECT_EQ(next->animation.lastAnimationName(), "dj_1");
     EXPECT_EQ(t.events->UACS_State1, nullptr);
   }

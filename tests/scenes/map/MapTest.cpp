@@ -162,8 +162,9 @@ TEST(ScrollFlow, TappingAnItemBringsItToTheCentre) {
   c.ui.Frame();
   int centre = c.items[1]->node()->GetSiblingIndex();
   for (auto* item : c.items)
-    if (item != c.items[1] && item->v >= 0.1f && item->v <= 0.9f)
+    if (item != c.items[1] && item->v >= 0.1f && item->v <= 0.9f) {
       EXPECT_LT(item->node()->GetSiblingIndex(), centre);
+    }
 }
 
 }  // namespace
