@@ -39,7 +39,8 @@ void CheckClothjson(const std::filesystem::path& file, AssetDatabase& assets,
   }
 }
 
-[[maybe_unused]] const bool registered = AddContentCheck({"text/Clothjson.json", CheckClothjson});
+[[maybe_unused]] const bool registered =
+    AddContentCheck({"text/Clothjson.json", CheckClothjson, {}});
 
 }  // namespace
 }  // namespace tt

@@ -17,13 +17,6 @@ bool ContentCheck::Claims(const std::string& relative) const {
          std::filesystem::path(relative).extension() == ".json";
 }
 
-void AddParseProblem(const ParseError& err, std::vector<ContentProblem>& out) {
-  std::string where = err.line > 0 ? "line " + std::to_string(err.line) + ", column " +
-                                         std::to_string(err.column) + ": "
-                                   : std::string();
-  out.push_back({err.file, "", where + err.reason});
-}
-
 void CollectProblems(const std::filesystem::path& file, std::vector<ContentProblem>& out,
                      const std::function<bool()>& read) {
   size_t before = out.size();

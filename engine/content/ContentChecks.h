@@ -20,11 +20,14 @@ struct ContentCheck {
   std::function<void(const std::filesystem::path& file, AssetDatabase& assets,
                      std::vector<ContentProblem>& out)>
       run;
+  /// Optional, once every scene and prefab is read: the assets they name, each where it
+  /// is named (a clip's source, for one).
+  std::function<void(const std::vector<AssetUse>& uses, AssetDatabase& assets,
+                     std::vector<ContentProblem>& out)>
+      checkUses;
   bool Claims(const std::string& relative) const;
 };
 
-/// A file that does not parse, as a problem naming its line and column.
-void AddParseProblem(const ParseError& err, std::vector<ContentProblem>& out);
 /// Runs a reader that reports through the log, and turns each error it logs (and a file
 /// it finds unparseable, which would stop a run) into a problem of `file`. A read that
 /// returns false with nothing logged still counts as one.

@@ -30,7 +30,8 @@ std::vector<fs::path> AllFiles(const fs::path& dir) {
   return out;
 }
 
-void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<ContentProblem>& out) {
+void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<ContentProblem>& out,
+                   std::vector<AssetUse>& uses) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
   if (!json) return AddParseProblem(err, out);
@@ -38,12 +39,13 @@ void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<Cont
   Scene* scene = world.CreateScene(file.stem().string());
   SceneBuilder builder(world, &assets);
   builder.context().SetProblemSink(&out);
+  builder.context().SetAssetUseSink(&uses);
   builder.BeginScene(*json, file.string(), *scene, /*holdInactive=*/true);
   builder.Finish();
 }
 
 void ValidatePrefab(const fs::path& file, const std::string& name, AssetDatabase& assets,
-                    std::vector<ContentProblem>& out) {
+                    std::vector<ContentProblem>& out, std::vector<AssetUse>& uses) {
   ParseError err;
   auto json = LoadContentFile(file, &err);
   if (!json) return AddParseProblem(err, out);
@@ -54,6 +56,7 @@ void ValidatePrefab(const fs::path& file, const std::string& name, AssetDatabase
   Prefab prefab{name, file.string(), std::move(*json)};
   SceneBuilder builder(world, &assets);
   builder.context().SetProblemSink(&out);
+  builder.context().SetAssetUseSink(&uses);
   // The database's copy would be the same file; an instance of it reads through there.
   if (!builder.BuildPrefab(prefab, holder) && out.empty())
     out.push_back({file.string(), "", "the prefab builds nothing"});
@@ -150,6 +153,7 @@ std::vector<ContentProblem> ValidateContent(AssetDatabase& assets) {
   std::error_code ec;
   if (!fs::is_regular_file(root / "settings.json", ec))
     problems.push_back({(root / "settings.json").string(), "", "the settings file is missing"});
+  std::vector<AssetUse> uses;
   for (const fs::path& f : AllFiles(root)) {
     std::string relative = fs::relative(f, root).generic_string();
     for (const ContentCheck& check : ContentChecks())
@@ -158,13 +162,15 @@ std::vector<ContentProblem> ValidateContent(AssetDatabase& assets) {
     if (f.extension() == ".meta") {
       ValidateMeta(f, problems);
     } else if (json && relative.starts_with("scenes/")) {
-      if (relative != "scenes/index.json") ValidateScene(f, assets, problems);
+      if (relative != "scenes/index.json") ValidateScene(f, assets, problems, uses);
     } else if (json && relative.starts_with("prefabs/")) {
       auto name = fs::relative(f, root / "prefabs");
       name.replace_extension();
-      ValidatePrefab(f, name.generic_string(), assets, problems);
+      ValidatePrefab(f, name.generic_string(), assets, problems, uses);
     }
   }
+  for (const ContentCheck& check : ContentChecks())
+    if (check.checkUses) check.checkUses(uses, assets, problems);
   ValidateAssets(assets, problems);
   SetFatalContentHandler(nullptr);
   return problems;

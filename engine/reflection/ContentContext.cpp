@@ -23,11 +23,22 @@ Node* PathScope::Resolve(std::string_view path) const {
   return nullptr;
 }
 
+void AddParseProblem(const ParseError& err, std::vector<ContentProblem>& out) {
+  std::string where = err.line > 0 ? "line " + std::to_string(err.line) + ", column " +
+                                         std::to_string(err.column) + ": "
+                                   : std::string();
+  out.push_back({err.file, "", where + err.reason});
+}
+
 void ReadContext::Error(const std::string& message) {
   ++errors_;
   ContentProblem p{scope_->file, JsonPath(), message};
   Log::Error(p.ToString());
   if (problems_) problems_->push_back(std::move(p));
+}
+
+void ReadContext::NoteAssetUse(std::type_index type, const std::string& name) {
+  if (assetUses_) assetUses_->push_back({type, name, scope_->file, JsonPath()});
 }
 
 std::string ReadContext::JsonPath() const {

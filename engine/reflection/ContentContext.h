@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -25,6 +26,18 @@ struct ContentProblem {
   std::string ToString() const { return file + ": " + jsonPath + ": " + message; }
 };
 
+/// An asset a content file names, where it names it.
+struct AssetUse {
+  std::type_index type;
+  std::string name;
+  std::string file;
+  std::string jsonPath;
+};
+
+struct ParseError;
+/// A file that does not parse, as a problem naming its line and column.
+void AddParseProblem(const ParseError& err, std::vector<ContentProblem>& out);
+
 /// What node paths in a file are relative to: a prefab's root node ("" or "." is the
 /// root itself, "a/b" a descendant), or a scene (the first name is one of its roots).
 struct PathScope {
@@ -45,6 +58,10 @@ class ReadContext {
 
   /// Problems are always logged; with a sink they are also collected (the validator).
   void SetProblemSink(std::vector<ContentProblem>* sink) { problems_ = sink; }
+  /// With a sink, every asset found by name is noted there (the validator's checks across
+  /// files).
+  void SetAssetUseSink(std::vector<AssetUse>* sink) { assetUses_ = sink; }
+  void NoteAssetUse(std::type_index type, const std::string& name);
   void Error(const std::string& message);
   int errorCount() const { return errors_; }
 
@@ -99,6 +116,7 @@ class ReadContext {
   World& world_;
   AssetDatabase* assets_;
   std::vector<ContentProblem>* problems_ = nullptr;
+  std::vector<AssetUse>* assetUses_ = nullptr;
   int errors_ = 0;
   std::vector<std::pair<std::string_view, long>> segments_;
   std::string pathPrefix_;  // the JSON pointer of a deferred entry being run

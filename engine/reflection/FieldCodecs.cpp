@@ -390,7 +390,10 @@ bool ReadAsset(const Json& j, std::type_index type, std::shared_ptr<void>& out, 
   }
   bool found = false;
   out = cx.assets()->Load(type, name, &found);
-  if (!found) cx.Error(cx.assets()->KindName(type) + " not found: \"" + name + "\"");
+  if (found)
+    cx.NoteAssetUse(type, name);
+  else
+    cx.Error(cx.assets()->KindName(type) + " not found: \"" + name + "\"");
   return true;
 }
 

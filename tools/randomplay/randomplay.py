@@ -16,6 +16,7 @@ import json
 import math
 import os
 import random
+import re
 import subprocess
 import sys
 import time
@@ -33,6 +34,10 @@ ORDINARY_ERRORS = ("换帽子失败……",)
 # town has no main camera for a moment (a place switching) is fed as a screen point as it
 # stands, so the touch still lands and the play goes on.
 PLAYER_LINES = ("[error] Script: no main camera to place the world point",)
+# The first line of each report of the instrumented program (AddressSanitizer, LeakSanitizer,
+# UndefinedBehaviorSanitizer). A leak is reported after the last dump is written, so the
+# dumps alone look sound; the report is in the log.
+SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|: runtime error: ")
 
 
 def components(node):
@@ -254,12 +259,17 @@ def check(before, after, log=""):
     for hand, items in sorted(held.items()):
         if len(items) > 1:
             problems.append("%s holds %d things: %s" % (hand, len(items), ", ".join(items)))
+    problems += ["sanitizer: " + line for line in sanitizer_reports(log)]
     for line in log.splitlines():
         if line.startswith(PLAYER_LINES):
             continue
         if "[error]" in line and not any(t in line for t in ORDINARY_ERRORS):
             problems.append("log: " + line.strip())
     return problems
+
+
+def sanitizer_reports(log):
+    return [line.strip() for line in log.splitlines() if SANITIZER_REPORT.search(line)]
 
 
 def run(toytown, args, cwd):
@@ -302,7 +312,7 @@ def soak(a):
         total_frames += frames
         if rc != 0:
             print("%s: the run failed (exit %d); log in %s" % (scene, rc, out))
-            print("\n".join(log.splitlines()[-20:]))
+            print("\n".join(sanitizer_reports(log) + log.splitlines()[-20:]))
             found += 1
             continue
         with open(os.path.join(out, "after.json")) as f:

@@ -105,6 +105,22 @@ class CheckTest(unittest.TestCase):
                          ["log: [error] Boom: no main camera to place the world point (1, 2)",
                           "log: [error] Script line 3: no active node 'ball' to drag from"])
 
+    def test_each_sanitizer_report_counts_once(self):
+        # Logs as the instrumented program writes them; a leak comes after the last dump.
+        log = ("[info] Dump: wrote after.json\n"
+               "\n=================================================================\n"
+               "==5983==ERROR: LeakSanitizer: detected memory leaks\n\n"
+               "Direct leak of 100 byte(s) in 1 object(s) allocated from:\n"
+               "    #0 0x7f5a in malloc\n\n"
+               "SUMMARY: AddressSanitizer: 100 byte(s) leaked in 1 allocation(s).\n"
+               "core/Tween.cpp:7:50: runtime error: signed integer overflow: 2 + 2147483646\n"
+               "==6001==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020\n"
+               "SUMMARY: AddressSanitizer: heap-use-after-free core/Node.cpp:12 in Walk\n")
+        self.assertEqual(randomplay.check(world(), world(), log), [
+            "sanitizer: ==5983==ERROR: LeakSanitizer: detected memory leaks",
+            "sanitizer: core/Tween.cpp:7:50: runtime error: signed integer overflow: 2 + 2147483646",
+            "sanitizer: ==6001==ERROR: AddressSanitizer: heap-use-after-free on address 0x6020"])
+
 
 if __name__ == "__main__":
     unittest.main()

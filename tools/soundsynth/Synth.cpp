@@ -31,7 +31,7 @@ struct HighPass {
   float operator()(float x) { return on ? x - low(x) : x; }
 };
 
-float Envelope(const Layer& l, float t) {
+float Envelope(const tt::SoundLayer& l, float t) {
   float e = l.attack > 0 ? std::min(1.0f, t / l.attack) : 1.0f;
   if (l.decay > 0 && t > l.attack) e *= std::exp(-(t - l.attack) / l.decay);
   const float left = l.duration - t;
@@ -39,13 +39,13 @@ float Envelope(const Layer& l, float t) {
   return e;
 }
 
-float Wave(Layer::Wave w, double phase) {
-  if (w == Layer::Wave::Sine) return static_cast<float>(std::sin(phase));
+float Wave(tt::SoundLayer::Wave w, double phase) {
+  if (w == tt::SoundLayer::Wave::Sine) return static_cast<float>(std::sin(phase));
   const double p = phase / kTwoPi - std::floor(phase / kTwoPi);
   return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
 }
 
-void AddLayer(const Layer& l, int rate, std::mt19937& rng, std::vector<float>& out) {
+void AddLayer(const tt::SoundLayer& l, int rate, std::mt19937& rng, std::vector<float>& out) {
   const size_t first = static_cast<size_t>(l.start * rate);
   const size_t count = static_cast<size_t>(l.duration * rate);
   LowPass low(l.lowpass, rate);
@@ -55,7 +55,7 @@ void AddLayer(const Layer& l, int rate, std::mt19937& rng, std::vector<float>& o
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = static_cast<float>(i) / rate;
     float x;
-    if (l.kind == Layer::Kind::Noise) {
+    if (l.kind == tt::SoundLayer::Kind::Noise) {
       // Raw engine output: the standard distributions differ between libraries.
       x = static_cast<float>(rng() >> 8) / static_cast<float>(1 << 23) - 1.0f;
     } else {
@@ -74,10 +74,10 @@ void AddLayer(const Layer& l, int rate, std::mt19937& rng, std::vector<float>& o
 
 }  // namespace
 
-std::vector<float> Render(const Recipe& recipe, int sampleRate) {
+std::vector<float> Render(const tt::SoundRecipe& recipe, int sampleRate) {
   std::vector<float> mix(static_cast<size_t>(recipe.length * sampleRate), 0.0f);
   std::mt19937 rng(recipe.seed);
-  for (const Layer& l : recipe.layers) AddLayer(l, sampleRate, rng, mix);
+  for (const tt::SoundLayer& l : recipe.layers) AddLayer(l, sampleRate, rng, mix);
   if (recipe.lowpass > 0) {
     LowPass low(recipe.lowpass, sampleRate);
     for (float& x : mix) x = low(x);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/anim/Armature.h"
+#include "engine/audio/WavFile.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/Validator.h"
@@ -103,7 +104,36 @@ const Broken kBroken[] = {
     {"garment piece without its picture", "text/Clothjson.json",
      R"({"Dic": {"yi1": {"clothDataDic": {"shenti": {"name": "yi1_0", "Pos": {"x": 0, "y": 0, "z": 0}}}}}})",
      "/Dic/yi1/clothDataDic/shenti/name", "sprite not found: \"yifu/yi1/yi1_0\""},
+    // Beside sound/mix.json of the fixture (the mix settings and the clip "pool/00_pop").
+    {"sound recipe does not parse", "sound/room.json", "{\"clips\": [\n  {\"file\": }]}", "",
+     "line 2, column 12: syntax error"},
+    {"sound recipe without its file", "sound/room.json",
+     R"({"clips": [{"length": 0.2, "layers": [{"type": "tone", "duration": 0.1}]}]})", "/clips/0",
+     "needs \"file\""},
+    {"sound layer of an unknown type", "sound/room.json",
+     R"({"clips": [{"file": "a", "length": 0.2, "layers": [{"type": "saw", "duration": 0.1}]}]})",
+     "/clips/0/layers/0/type", "unknown layer type \"saw\""},
+    {"misspelt sound layer key", "sound/room.json",
+     R"({"clips": [{"file": "a", "length": 0.2, "layers": [{"type": "tone", "duration": 0.1, "atack": 0}]}]})",
+     "/clips/0/layers/0/atack", "unknown key \"atack\""},
+    {"sound clip of an absurd length", "sound/room.json",
+     R"({"clips": [{"file": "a", "length": 1e9, "layers": [{"type": "tone", "duration": 0.1}]}]})",
+     "/clips/0/length", "must be above 0 and at most 60"},
+    {"sound clip written outside its folder", "sound/room.json",
+     R"({"clips": [{"file": "../../a", "length": 0.2, "layers": [{"type": "tone", "duration": 0.1}]}]})",
+     "/clips/0/file", "is not a path inside the clip folder"},
+    {"sound clip made by two rooms", "sound/room.json",
+     R"({"clips": [{"file": "pool/00_pop", "length": 0.2, "layers": [{"type": "tone", "duration": 0.1}]}]})",
+     "/clips/0/file", "is made by"},
+    {"sound number taken by another room", "sound/room.json",
+     R"({"clips": [{"file": "b", "number": 0, "length": 0.2, "layers": [{"type": "tone", "duration": 0.1}]}]})",
+     "/clips/0/number", "sound number 0 is taken by \"pool/00_pop\""},
+    {"mix setting stated twice", "sound/room.json", R"({"peakLimit": 0.4})", "/peakLimit",
+     "peakLimit is set in"},
 };
+
+const char* kMixRecipes = R"({"sampleRate": 22050, "targetRms": 0.1, "peakLimit": 0.5, "clips": [
+  {"file": "pool/00_pop", "number": 0, "length": 0.2, "layers": [{"type": "tone", "duration": 0.1}]}]})";
 
 TEST(Validator, CatchesEachKindOfError) {
   for (const Broken& b : kBroken) {
@@ -115,6 +145,7 @@ TEST(Validator, CatchesEachKindOfError) {
     dir.Write("settings.json", R"({"store_id": ""})");
     dir.Write("art/dot.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+    dir.Write("sound/mix.json", kMixRecipes);
     dir.Write(b.file, b.text);
     AssetDatabase db(dir.root());
     LogCapture quiet;
@@ -157,6 +188,33 @@ TEST(Validator, ATreeTooDeepIsOneProblemNotAStackOverflow) {
     EXPECT_NE(problems[0].message.find("nest more than 256 levels"), std::string::npos)
         << problems[0].ToString();
   }
+}
+
+// A clip's file is the build's output; a name that only a file left by an earlier build
+// answers must not pass, as a fresh build has no such clip.
+TEST(Validator, EveryClipTheContentNamesHasARecipe) {
+  ContentDir dir;
+  dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
+  dir.Write("scenes/Main.json", R"({"roots": [
+    {"name": "made", "components": [{"type": "AudioSource", "fields": {"clip": "Sound/pool/00_pop"}}]},
+    {"name": "stale", "components": [{"type": "AudioSource", "fields": {"clip": "Sound/old"}}]}]})");
+  dir.Write("settings.json", "{}");
+  dir.Write("sound/mix.json", kMixRecipes);
+  WavData wav;
+  wav.sampleRate = 22050;
+  wav.samples.assign(2205, 0);
+  std::filesystem::create_directories(dir.root() / "sound/generated/pool");
+  for (const char* clip : {"pool/00_pop", "old"})
+    ASSERT_TRUE(WriteWav((dir.root() / "sound/generated" / clip).string() + ".wav", wav));
+  AssetDatabase db(dir.root());
+  LogCapture quiet;
+  auto problems = ValidateContent(db);
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString());
+  EXPECT_TRUE(problems[0].file.ends_with("scenes/Main.json")) << problems[0].file;
+  EXPECT_EQ(problems[0].jsonPath, "/roots/1/components/0/fields/clip");
+  EXPECT_NE(problems[0].message.find("no sound recipe makes the clip \"Sound/old\""),
+            std::string::npos)
+      << problems[0].message;
 }
 
 // Tests run from the source folder (see tests/CMakeLists.txt).
