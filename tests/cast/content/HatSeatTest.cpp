@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/LinearEquation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
@@ -64,6 +66,14 @@ struct Picture {
   std::optional<float> LowestPixel(Vec3 at) const {
     for (float y = centre.y - kSize / 200.0f; y < centre.y + kSize / 200.0f; y += 0.01f)
       if (Covered({at.x, y, 0})) return y;
+    return std::nullopt;
+  }
+
+  /// World y of the lowest pixel drawn anywhere in the picture, if any.
+  std::optional<float> LowestInk() const {
+    for (int y = kSize - 1; y >= 0; --y)
+      for (int x = 0; x < kSize; ++x)
+        if (!Near(image.At(x, y), kBackground, 0.3f)) return PointOf(x, y).y;
     return std::nullopt;
   }
 
@@ -161,6 +171,39 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
       town.w.DestroyImmediate(hat);
     }
     town.w.DestroyImmediate(figure);
+  }
+}
+
+// Every hat a child lets go above the ground comes to rest with its drawing standing on the
+// ground line: neither sunk into the earth nor hanging above it, whatever height the hat
+// is worn at.
+TEST(HatSeat, EveryHatLetGoAboveTheGroundRestsOnIt) {
+  constexpr float kGround = -4;
+  CastScene town;
+  Node* home = town.w.CreateNode("Home");
+  Node* ground = town.w.CreateNode("Ground", home);
+  for (float x : {-9.0f, 9.0f}) town.w.CreateNode("point", ground)->SetPosition({x, kGround, 0});
+  ground->AddComponent<LinearEquation>();
+  Picture picture;
+  ASSERT_TRUE(picture.backend) << "the software renderer must work headless";
+  for (int number = 0; number < 18; ++number) {
+    SCOPED_TRACE("hat " + std::to_string(number));
+    Node* hat = town.Make("wardrobe/hat" + std::to_string(number), {-3, -1, 0}, home);
+    ASSERT_NE(hat, nullptr);
+    StepFrames(town.w, 1);
+    // Taken by its drawing (the glasses' pivot lies below theirs) and let go above the line.
+    Input& input = town.w.Get<Input>();
+    input.PressMouse(town.ScreenPoint(hat->GetComponent<BoxCollider>()->bounds().center));
+    StepFrames(town.w, 1);
+    input.MoveMouse(town.ScreenPoint({2, kGround + 0.5f, 0}));
+    StepFrames(town.w, 2);
+    input.ReleaseMouse(town.ScreenPoint({2, kGround + 0.5f, 0}));
+    StepFrames(town.w, 60);
+    ASSERT_TRUE(picture.Take(town.w, {hat->position().x, kGround + 1, 0}));
+    std::optional<float> bottom = picture.LowestInk();
+    ASSERT_TRUE(bottom.has_value()) << "is not drawn near the ground";
+    EXPECT_NEAR(*bottom, kGround, 0.03f) << "rests off the ground line";
+    town.w.DestroyImmediate(hat);
   }
 }
 

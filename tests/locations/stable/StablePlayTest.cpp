@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/ModelDrag.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environment/BGContrl.h"
 #include "locations/stable/MewsOtherEvents.h"
 #include "locations/stable/MilkWithCow.h"
 #include "locations/stable/PourTheMilk.h"
+#include "scenes/MoveCamera.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the stable entered from the street's door, the
@@ -84,6 +88,59 @@ TEST(StablePlay, TheSurpriseDimsTheRoomAtNightAndLeavesTheDayClear) {
     EXPECT_FALSE(MewsOtherEvents::Comein);
     EXPECT_NEAR(SceneContrl::NowLuminance, before, 1e-4);
     EXPECT_EQ(t.Errors(), 0);
+  }
+}
+
+TEST(StablePlay, TheLampGlowsAtNightOnlyAndItsSwitchPutsTheGlowOutAndBack) {
+  Stable t;
+  Node* glow = t.Find("Mews/lamp/glow");
+  ASSERT_NE(glow, nullptr);
+  auto* light = glow->GetComponent<SpriteRenderer>();
+  const Vec3 sun = t.Find("Mews/SunMoon")->position(),
+             lamp = t.Find("Mews/lamp")->position() + Vec3{0, 1.5f, 0};
+  auto glowing = [&] { return glow->activeInHierarchy() ? light->color.a : 0.0f; };
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "by day";
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 1, 1e-3) << "at night";
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "switched off at night";
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 1, 1e-3) << "switched on again";
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "the next morning";
+  // Switched off by day it stays dark when night falls, and lights up when switched on.
+  t.Tap(lamp);
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 0, 1e-3);
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 1, 1e-3);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(StablePlay, EveryThingAChildCanTakeComesWhollyIntoViewWithinThePan) {
+  Stable t;
+  auto* pan = t.camera->GetComponent<MoveCamera>();
+  ASSERT_NE(pan, nullptr);
+  ASSERT_LT(pan->Min, pan->Max);
+  std::vector<Node*> takeable;
+  for (auto* drag : t.Find("Mews")->GetComponentsInChildren<ModelDrag>())
+    if (!drag->node()->IsChildOf(t.camera)) takeable.push_back(drag->node());  // not the tray
+  ASSERT_GT(takeable.size(), 4u);
+  for (Node* thing : takeable) {
+    SCOPED_TRACE(thing->name());
+    // The view the pan gives that is centred nearest the thing.
+    Vec3 at = t.camera->position();
+    at.x = std::clamp(thing->position().x, pan->Min, pan->Max);
+    t.camera->SetPosition(at);
+    for (auto* picture : thing->GetComponentsInChildren<SpriteRenderer>()) {
+      const Vec2 lo = t.ScreenPoint(picture->bounds().min());
+      const Vec2 hi = t.ScreenPoint(picture->bounds().max());
+      EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= 1920 && hi.y <= 1080)
+          << picture->node()->name() << " spans screen x " << lo.x << ".." << hi.x;
+    }
   }
 }
 

@@ -24,6 +24,23 @@ struct Windmill : TownScene {
     return r && r->sprite ? r->sprite->name : "";
   }
   int Display() { return machine->_Armature->GetSlot("wupin")->displayIndex(); }
+  /// A finger swipes the view across the sky until the point is in it, as far as the limits let.
+  void PanTo(Vec3 at) {
+    Input& input = w.Get<Input>();
+    for (int swipe = 0; swipe < 4; ++swipe) {
+      const float x = ScreenPoint(at).x;
+      if (x > 100 && x < 1820) return;
+      const float from = x > 960 ? 1800 : 120, to = x > 960 ? 120 : 1800;
+      input.PressMouse({from, 700});
+      Frames(1);
+      for (int i = 1; i <= 10; ++i) {
+        input.MoveMouse({from + (to - from) * i / 10, 700});
+        Frames(1);
+      }
+      input.ReleaseMouse({to, 700});
+      Seconds(1);
+    }
+  }
 };
 
 TEST(WindmillPlay, EveryFoodTheMachineKnowsComesOutProcessed) {
@@ -98,18 +115,37 @@ TEST(WindmillPlay, TheEverydayThingsLeaveTheMachineAndWhatItHandsOutInSight) {
   }
 }
 
-TEST(WindmillPlay, ARunningTapsPuddleLiesOnTheGround) {
+TEST(WindmillPlay, ARunningTapsWaterFallsOnBareGroundAndItsPuddleLiesThere) {
   Windmill t;
   const float ground = t.Find("Windmill/Ground/left_end")->position().y;
-  for (const char* name : {"faucet1", "faucet2"}) {
+  // Everything a child can take as the windmill starts: the foods and the everyday things.
+  std::vector<Node*> takeable;
+  for (const char* row : {"Windmill/foods", "Windmill/things"}) {
+    Node* parent = t.Find(row);
+    ASSERT_NE(parent, nullptr);
+    for (int i = 0; i < parent->childCount(); ++i) takeable.push_back(parent->GetChild(i));
+  }
+  for (const char* name : {"faucet2", "faucet1"}) {
     SCOPED_TRACE(name);
     Node* tap = t.Find(std::string("Windmill/toys/") + name);
     ASSERT_NE(tap, nullptr);
+    t.PanTo(tap->position());
     t.Tap(tap->position());
     t.Seconds(1.5f);
     auto* puddle = tap->Find("puddle")->GetComponent<SpriteRenderer>();
     ASSERT_GT(puddle->node()->localScale().y, 0.99f) << "the tap runs";
     EXPECT_NEAR(puddle->bounds().min().y, ground, 0.15f) << "not floating above the ground";
+    for (const char* part : {"stream", "puddle"}) {
+      const Bounds water = tap->Find(part)->GetComponent<SpriteRenderer>()->bounds();
+      for (Node* thing : takeable)
+        for (auto* picture : thing->GetComponentsInChildren<SpriteRenderer>()) {
+          const Bounds b = picture->bounds();
+          const bool apart = b.max().x <= water.min().x || b.min().x >= water.max().x ||
+                             b.max().y <= water.min().y || b.min().y >= water.max().y;
+          EXPECT_TRUE(apart) << part << " x " << water.min().x << ".." << water.max().x << " meets "
+                             << thing->name() << " x " << b.min().x << ".." << b.max().x;
+        }
+    }
   }
   EXPECT_EQ(t.Errors(), 0);
 }
