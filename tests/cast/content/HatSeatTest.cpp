@@ -210,5 +210,27 @@ TEST(HatSeat, EveryHatLetGoAboveTheGroundRestsOnIt) {
   }
 }
 
+// The hats the play-ground starts with stand on its ground line, by their drawing (which
+// their box now is), as a hat let go there would.
+TEST(HatSeat, ThePlaygroundsHatsStartOnTheGround) {
+  CastScene town("Playground");
+  StepFrames(town.w, 5);
+  int hats = 0;
+  town.w.WalkAll([&](Node* n) {
+    auto* order = n->GetComponent<OrderContrl>();
+    auto* box = n->GetComponent<BoxCollider>();
+    if (!order || !box || order->cap_ID < 0 || !n->activeInHierarchy()) return true;
+    ++hats;
+    LinearEquation* line = order->linearEquation.get();
+    EXPECT_NE(line, nullptr) << n->name();
+    if (!line) return true;
+    const float bottom = box->bounds().min().y;
+    EXPECT_NEAR(bottom, line->FutureYAboutGround({n->position().x, bottom + 1, 0}), 0.03f)
+        << n->name() << " does not stand on the ground line";
+    return true;
+  });
+  EXPECT_GT(hats, 0);
+}
+
 }  // namespace
 }  // namespace tt::test
