@@ -6,6 +6,7 @@
 #include "locations/home/Clock.h"
 #include "locations/home/HomeOtherEvents.h"
 #include "scenes/MoveCamera.h"
+#include "tests/scenes/LampGlow.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the home entered through the street's door, its
@@ -63,31 +64,7 @@ TEST(HomePlay, AtNightTheLightSwitchedOffDarkensTheRoom) {
 
 TEST(HomePlay, TheLampGlowsAtNightOnlyAndItsSwitchPutsTheGlowOutAndBack) {
   Home t;
-  Node* glow = t.Find("Home/lamp/glow");
-  ASSERT_NE(glow, nullptr);
-  auto* light = glow->GetComponent<SpriteRenderer>();
-  const Vec3 sun = t.Find("Home/SunMoon")->position(),
-             lamp = t.Find("Home/lamp")->position() + Vec3{0, 1.5f, 0};
-  auto glowing = [&] { return glow->activeInHierarchy() ? light->color.a : 0.0f; };
-  EXPECT_NEAR(glowing(), 0, 1e-3) << "by day";
-  t.Tap(sun);
-  t.Seconds(2.5f);
-  EXPECT_NEAR(glowing(), 1, 1e-3) << "at night";
-  t.Tap(lamp);
-  EXPECT_NEAR(glowing(), 0, 1e-3) << "switched off at night";
-  t.Tap(lamp);
-  EXPECT_NEAR(glowing(), 1, 1e-3) << "switched on again";
-  t.Tap(sun);
-  t.Seconds(2.5f);
-  EXPECT_NEAR(glowing(), 0, 1e-3) << "the next morning";
-  // Switched off by day it stays dark when night falls, and lights up when switched on.
-  t.Tap(lamp);
-  t.Tap(sun);
-  t.Seconds(2.5f);
-  EXPECT_NEAR(glowing(), 0, 1e-3);
-  t.Tap(lamp);
-  EXPECT_NEAR(glowing(), 1, 1e-3);
-  EXPECT_EQ(t.Errors(), 0);
+  ExpectTheLampGlowsAtNightOnly(t, "Home");
 }
 
 TEST(HomePlay, TheBeeClockLetsOutItsSwarmAndATapTakesABeeAway) {
