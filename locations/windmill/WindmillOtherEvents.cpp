@@ -70,21 +70,21 @@ void WindmillOtherEvents::Light2(Node* tf) {
 
 void WindmillOtherEvents::RunWater(Node* tf, int count) {
   if (tf->childCount() < 3) {
-    Log::Error(tf->Path(), ": a water tap needs three children (spout, stream, puddle)");
+    Log::Error(tf->Path(), ": a water tap needs three children (stream, spout, puddle)");
     return;
   }
   auto* sound = tf->GetComponent<AudioSource>();
-  Node* spout = tf->GetChild(0);
+  // The stream and the puddle come and go with the water; the wet spout stays wet.
+  Node* stream = tf->GetChild(0);
   Node* puddle = tf->GetChild(2);
   if (count % 2 == 1) {
     if (sound) sound->Play();
-    Tweens::Scale(spout, 1, 0.2f);
-    if (auto* stream = tf->GetChild(1)->GetComponent<SpriteRenderer>())
-      Tweens::Fade(stream, 1, 0.5f);
+    Tweens::Scale(stream, 1, 0.2f);
+    if (auto* spout = tf->GetChild(1)->GetComponent<SpriteRenderer>()) Tweens::Fade(spout, 1, 0.5f);
     Tweens::Scale(puddle, 1, 0.5f);
   } else {
     if (sound) sound->Pause();
-    Tweens::Scale(spout, 0, 0.2f);
+    Tweens::Scale(stream, 0, 0.2f);
     Tweens::Scale(puddle, 0, 0.5f);
   }
 }

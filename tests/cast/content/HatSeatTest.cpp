@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "core/LinearEquation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,10 +21,6 @@ constexpr std::array<const char*, 13> kKinds = {"houzi", "gou", "cjl",  "dx",   
                                                 "hm",    "mao", "niao", "shizi", "tuzi", "zhu"};
 // Every hat but the glasses (7), the bow (11) and the clips (12 to 14) is worn on the crown.
 bool IsCrownHat(int number) { return number != 7 && (number < 11 || number > 14); }
-// The kinds whose glasses and clips are checked against the drawing itself: a pair of
-// glasses ringing both eyes, a clip or bow on the head's drawing. The others still wear
-// theirs as the fit table has them, some a little beside the eyes or the head.
-bool AccessoriesOnTheDrawing(const std::string& kind) { return kind == "huli" || kind == "ls"; }
 
 // A square target of 100 px per world unit around a point, drawing whatever is enabled on
 // a plain background.
@@ -67,13 +66,30 @@ struct Picture {
     return std::nullopt;
   }
 
-  /// Middles of the two eyes: the highest ink marks of a head drawn alone, split left and right.
+  /// World y of the lowest pixel drawn anywhere in the picture, if any.
+  std::optional<float> LowestInk() const {
+    for (int y = kSize - 1; y >= 0; --y)
+      for (int x = 0; x < kSize; ++x)
+        if (!Near(image.At(x, y), kBackground, 0.3f)) return PointOf(x, y).y;
+    return std::nullopt;
+  }
+
+  /// Middles of the two eyes: the highest solid ink marks of a head drawn alone, split left
+  /// and right. Solid, so that a dark outline (the giraffe's horns) is not taken for an eye.
   std::optional<std::array<Vec3, 2>> Eyes(float unit) const {
     const Color ink{0x3a / 255.0f, 0x24 / 255.0f, 0x18 / 255.0f, 1};
+    auto solid = [&](int x, int y) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int u = std::clamp(x + dx, 0, kSize - 1), v = std::clamp(y + dy, 0, kSize - 1);
+          if (!Near(image.At(u, v), ink, 0.12f)) return false;
+        }
+      return true;
+    };
     std::vector<Vec3> marks;
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x)
-        if (Near(image.At(x, y), ink, 0.12f)) marks.push_back(PointOf(x, y));
+        if (solid(x, y)) marks.push_back(PointOf(x, y));
     if (marks.empty()) return std::nullopt;
     const float top = marks.front().y;
     std::array<Vec3, 2> sum{};
@@ -105,7 +121,8 @@ struct Picture {
 // Each hat is put on each kind by ChangeCap, in the table's pose. A crown hat stands upright
 // and its drawing right above the middle of the crown reaches a little way into the head,
 // neither riding above it nor sinking to the eyes, and its brim's centre stays over the
-// crown's middle third; the other head things sit on the head.
+// crown's middle third. The glasses ring both eyes, and a clip or bow sits on the head's
+// drawing.
 TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
   CastScene town;
   Picture picture, headAlone;
@@ -125,7 +142,7 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
     ASSERT_TRUE(headAlone.Take(town.w, crown));
     head->GetComponent<SpriteRenderer>()->SetEnabled(false);
     const auto eyes = headAlone.Eyes(unit);
-    ASSERT_TRUE(eyes || !AccessoriesOnTheDrawing(kind)) << kind << "'s eyes are not found";
+    ASSERT_TRUE(eyes) << kind << "'s eyes are not found";
     for (int number = 0; number < 18; ++number) {
       SCOPED_TRACE(std::string(kind) + " wearing hat " + std::to_string(number));
       Node* hat = town.Make("wardrobe/hat" + std::to_string(number), crown + Vec3{0, 0.3f, 0});
@@ -148,10 +165,6 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
           EXPECT_GE(depth, 0.02f) << "rides above the crown";
           EXPECT_LE(depth, 0.36f) << "sinks over the eyes";
         }
-      } else if (!AccessoriesOnTheDrawing(kind)) {
-        Bounds onHead = headBox;
-        onHead.extents += Vec3{0.2f, 0.2f, 0} * unit;  // a clip may sit on the outline
-        EXPECT_TRUE(onHead.Contains({at.x, at.y, headBox.center.z})) << "off the head";
       } else if (number == 7) {
         for (const Vec3& eye : *eyes)
           EXPECT_TRUE(picture.Ringed(eye, 0.45f * unit)) << "misses an eye";
@@ -162,6 +175,61 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
     }
     town.w.DestroyImmediate(figure);
   }
+}
+
+// Every hat a child lets go above the ground comes to rest with its drawing standing on the
+// ground line: neither sunk into the earth nor hanging above it, whatever height the hat
+// is worn at.
+TEST(HatSeat, EveryHatLetGoAboveTheGroundRestsOnIt) {
+  constexpr float kGround = -4;
+  CastScene town;
+  Node* home = town.w.CreateNode("Home");
+  Node* ground = town.w.CreateNode("Ground", home);
+  for (float x : {-9.0f, 9.0f}) town.w.CreateNode("point", ground)->SetPosition({x, kGround, 0});
+  ground->AddComponent<LinearEquation>();
+  Picture picture;
+  ASSERT_TRUE(picture.backend) << "the software renderer must work headless";
+  for (int number = 0; number < 18; ++number) {
+    SCOPED_TRACE("hat " + std::to_string(number));
+    Node* hat = town.Make("wardrobe/hat" + std::to_string(number), {-3, -1, 0}, home);
+    ASSERT_NE(hat, nullptr);
+    StepFrames(town.w, 1);
+    // Taken by its drawing (the glasses' pivot lies below theirs) and let go above the line.
+    Input& input = town.w.Get<Input>();
+    input.PressMouse(town.ScreenPoint(hat->GetComponent<BoxCollider>()->bounds().center));
+    StepFrames(town.w, 1);
+    input.MoveMouse(town.ScreenPoint({2, kGround + 0.5f, 0}));
+    StepFrames(town.w, 2);
+    input.ReleaseMouse(town.ScreenPoint({2, kGround + 0.5f, 0}));
+    StepFrames(town.w, 60);
+    ASSERT_TRUE(picture.Take(town.w, {hat->position().x, kGround + 1, 0}));
+    std::optional<float> bottom = picture.LowestInk();
+    ASSERT_TRUE(bottom.has_value()) << "is not drawn near the ground";
+    EXPECT_NEAR(*bottom, kGround, 0.03f) << "rests off the ground line";
+    town.w.DestroyImmediate(hat);
+  }
+}
+
+// The hats the play-ground starts with stand on its ground line, by their drawing (which
+// their box now is), as a hat let go there would.
+TEST(HatSeat, ThePlaygroundsHatsStartOnTheGround) {
+  CastScene town("Playground");
+  StepFrames(town.w, 5);
+  int hats = 0;
+  town.w.WalkAll([&](Node* n) {
+    auto* order = n->GetComponent<OrderContrl>();
+    auto* box = n->GetComponent<BoxCollider>();
+    if (!order || !box || order->cap_ID < 0 || !n->activeInHierarchy()) return true;
+    ++hats;
+    LinearEquation* line = order->linearEquation.get();
+    EXPECT_NE(line, nullptr) << n->name();
+    if (!line) return true;
+    const float bottom = box->bounds().min().y;
+    EXPECT_NEAR(bottom, line->FutureYAboutGround({n->position().x, bottom + 1, 0}), 0.03f)
+        << n->name() << " does not stand on the ground line";
+    return true;
+  });
+  EXPECT_GT(hats, 0);
 }
 
 }  // namespace

@@ -61,6 +61,35 @@ TEST(HomePlay, AtNightTheLightSwitchedOffDarkensTheRoom) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+TEST(HomePlay, TheLampGlowsAtNightOnlyAndItsSwitchPutsTheGlowOutAndBack) {
+  Home t;
+  Node* glow = t.Find("Home/lamp/glow");
+  ASSERT_NE(glow, nullptr);
+  auto* light = glow->GetComponent<SpriteRenderer>();
+  const Vec3 sun = t.Find("Home/SunMoon")->position(),
+             lamp = t.Find("Home/lamp")->position() + Vec3{0, 1.5f, 0};
+  auto glowing = [&] { return glow->activeInHierarchy() ? light->color.a : 0.0f; };
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "by day";
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 1, 1e-3) << "at night";
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "switched off at night";
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 1, 1e-3) << "switched on again";
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 0, 1e-3) << "the next morning";
+  // Switched off by day it stays dark when night falls, and lights up when switched on.
+  t.Tap(lamp);
+  t.Tap(sun);
+  t.Seconds(2.5f);
+  EXPECT_NEAR(glowing(), 0, 1e-3);
+  t.Tap(lamp);
+  EXPECT_NEAR(glowing(), 1, 1e-3);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(HomePlay, TheBeeClockLetsOutItsSwarmAndATapTakesABeeAway) {
   Home t;
   auto* clock = t.Find("Home/rooms/beeclock")->GetComponent<Clock>();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/ModelDrag.h"
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "environment/BGContrl.h"
 #include "locations/stable/MewsOtherEvents.h"
 #include "locations/stable/MilkWithCow.h"
 #include "locations/stable/PourTheMilk.h"
+#include "scenes/MoveCamera.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the stable entered from the street's door, the
@@ -114,6 +118,30 @@ TEST(StablePlay, TheLampGlowsAtNightOnlyAndItsSwitchPutsTheGlowOutAndBack) {
   t.Tap(lamp);
   EXPECT_NEAR(glowing(), 1, 1e-3);
   EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(StablePlay, EveryThingAChildCanTakeComesWhollyIntoViewWithinThePan) {
+  Stable t;
+  auto* pan = t.camera->GetComponent<MoveCamera>();
+  ASSERT_NE(pan, nullptr);
+  ASSERT_LT(pan->Min, pan->Max);
+  std::vector<Node*> takeable;
+  for (auto* drag : t.Find("Mews")->GetComponentsInChildren<ModelDrag>())
+    if (!drag->node()->IsChildOf(t.camera)) takeable.push_back(drag->node());  // not the tray
+  ASSERT_GT(takeable.size(), 4u);
+  for (Node* thing : takeable) {
+    SCOPED_TRACE(thing->name());
+    // The view the pan gives that is centred nearest the thing.
+    Vec3 at = t.camera->position();
+    at.x = std::clamp(thing->position().x, pan->Min, pan->Max);
+    t.camera->SetPosition(at);
+    for (auto* picture : thing->GetComponentsInChildren<SpriteRenderer>()) {
+      const Vec2 lo = t.ScreenPoint(picture->bounds().min());
+      const Vec2 hi = t.ScreenPoint(picture->bounds().max());
+      EXPECT_TRUE(lo.x >= 0 && lo.y >= 0 && hi.x <= 1920 && hi.y <= 1080)
+          << picture->node()->name() << " spans screen x " << lo.x << ".." << hi.x;
+    }
+  }
 }
 
 TEST(StablePlay, ABucketSweptToTheStationInOneMoveAndHeldStillPours) {

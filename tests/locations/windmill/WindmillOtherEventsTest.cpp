@@ -46,27 +46,27 @@ TEST(WindmillToys, AWaterTapRunsAndStopsItsThreePartsAndItsSound) {
   Toys t;
   Node* tap = t.Part("faucet");
   tap->AddComponent<AudioSource>()->playOnAwake = false;
-  Node* spout = t.Part("spout", tap);
   Node* stream = t.Part("stream", tap);
+  Node* spout = t.Part("spout", tap);
   Node* puddle = t.Part("puddle", tap);
-  auto* water = stream->AddComponent<SpriteRenderer>();
-  water->color = Color::clear();
-  for (Node* n : {spout, puddle}) n->SetLocalScale(Vec3::zero());
+  auto* wet = spout->AddComponent<SpriteRenderer>();
+  wet->color = Color::clear();
+  for (Node* n : {stream, puddle}) n->SetLocalScale(Vec3::zero());
   t.Frames(1);
   t.events->Water_Faucet1(tap);
   t.Seconds(0.6f);
-  EXPECT_NEAR(spout->localScale().x, 1, 1e-4);
+  EXPECT_NEAR(stream->localScale().x, 1, 1e-4);
   EXPECT_NEAR(puddle->localScale().y, 1, 1e-4);
-  EXPECT_NEAR(water->color.a, 1, 1e-4);
+  EXPECT_NEAR(wet->color.a, 1, 1e-4);
   t.events->Water_Faucet1(tap);
   t.Seconds(0.6f);
-  EXPECT_NEAR(spout->localScale().x, 0, 1e-4);
+  EXPECT_NEAR(stream->localScale().x, 0, 1e-4);
   EXPECT_NEAR(puddle->localScale().y, 0, 1e-4);
-  EXPECT_NEAR(water->color.a, 1, 1e-4) << "the stream keeps its alpha";
+  EXPECT_NEAR(wet->color.a, 1, 1e-4) << "the spout stays wet";
   // The second tap counts on its own: its first tap runs it.
   t.events->Water_Faucet2(tap);
   t.Seconds(0.6f);
-  EXPECT_NEAR(spout->localScale().x, 1, 1e-4);
+  EXPECT_NEAR(stream->localScale().x, 1, 1e-4);
   EXPECT_EQ(t.events->Water_ClickCount_1, 2);
   EXPECT_EQ(t.events->Water_ClickCount_2, 1);
 

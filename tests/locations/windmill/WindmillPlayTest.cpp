@@ -115,7 +115,7 @@ TEST(WindmillPlay, TheEverydayThingsLeaveTheMachineAndWhatItHandsOutInSight) {
   }
 }
 
-TEST(WindmillPlay, ARunningTapsWaterFallsOnBareGroundAndItsPuddleLiesThere) {
+TEST(WindmillPlay, ATapsWaterFallsOnBareGroundIntoAPuddleThereAndStopsWithTheTap) {
   Windmill t;
   const float ground = t.Find("Windmill/Ground/left_end")->position().y;
   // Everything a child can take as the windmill starts: the foods and the everyday things.
@@ -146,6 +146,9 @@ TEST(WindmillPlay, ARunningTapsWaterFallsOnBareGroundAndItsPuddleLiesThere) {
                              << thing->name() << " x " << b.min().x << ".." << b.max().x;
         }
     }
+    t.Tap(tap->position());
+    t.Seconds(1);
+    EXPECT_NEAR(tap->Find("stream")->localScale().y, 0, 1e-3) << "water left hanging in the air";
   }
   EXPECT_EQ(t.Errors(), 0);
 }
