@@ -218,13 +218,14 @@ def check(before, after, log=""):
         if not n["active"]:
             continue
         parent = n["parent"] or ""
-        if n["layer"] == CARRIED_LAYER and not parent.endswith("Grid"):
+        # The tray ("Grid") draws on the carried layer and slides out of view when it closes,
+        # with what it holds, and what a character seated there holds in a hand.
+        in_tray = parent.endswith("Grid") or "/Grid/" in parent
+        if n["layer"] == CARRIED_LAYER and not in_tray:
             problems.append("%s is still carried (layer 9) with no finger down" % n["path"])
         known = n.get("scene") in started
         moved = not known or not any(all(abs(a - b) <= 1e-4 for a, b in zip(q, p))
                                      for q in start.get(n["path"], []))
-        # The tray ("Grid") slides out of view with what it holds when it closes.
-        in_tray = parent.endswith("Grid")
         if not moved or in_tray or not cams or not n["path"].startswith(place + "/"):
             continue
         # Placement parents what it puts down to the node tagged "Ground"; a place without

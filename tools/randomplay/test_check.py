@@ -93,6 +93,13 @@ class CheckTest(unittest.TestCase):
         after["nodes"][-1]["position"] = [5, -1, 0.2]
         self.assertNotEqual(randomplay.check(before, after), [])
 
+    def test_what_a_character_in_the_tray_holds_rides_on_the_trays_layer(self):
+        after = world()
+        ball = next(n for n in after["nodes"] if n["path"] == "Home/Ground/ball")
+        ball.update(path="Home/Main Camera/Grid/cat/zuoshou/ball", parent="Home/Main Camera/Grid/cat/zuoshou",
+                    layer=9, position=[4, -6, -6])
+        self.assertEqual(randomplay.check(world(), after), [])
+
     def test_error_lines_count_but_ordinary_ones_do_not(self):
         self.assertEqual(len(randomplay.check(world(), world(), "[error] Boom")), 1)
         self.assertEqual(randomplay.check(world(), world(), "[error] 换帽子失败……"), [])
