@@ -7,8 +7,29 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace tt::test {
+namespace {
+
+// Scratch folders go when the test program ends, unless a test failed: then they stay to
+// be looked at. Left behind, every run of the suite added a few thousand folders to /tmp.
+struct ScratchFolders {
+  std::vector<std::filesystem::path> made;
+  ~ScratchFolders() {
+    if (!testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code ignored;
+    for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+ScratchFolders& Scratch() {
+  static ScratchFolders folders;
+  return folders;
+}
+
+}  // namespace
 
 AppResult RunToytown(const std::string& args) {
   static int runs = 0;
@@ -37,6 +58,7 @@ std::filesystem::path ScratchDir(const std::string& name) {
              ("toytown_test_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  Scratch().made.push_back(dir);
   return dir;
 }
 

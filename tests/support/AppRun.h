@@ -14,7 +14,8 @@ struct AppResult {
 /// arguments, headless, from the source folder.
 AppResult RunToytown(const std::string& args);
 
-/// A fresh scratch folder for one test process.
+/// A fresh scratch folder for one test process, removed when the program ends unless a
+/// test failed (then it stays to be looked at).
 std::filesystem::path ScratchDir(const std::string& name);
 
 /// Plays a committed script file (its path from the source folder) headless in `scene`,
