@@ -177,24 +177,26 @@ Vec3 Apply(const Vec3 (&column)[3], Vec3 p) {
 }  // namespace
 
 void Node::MarkSubtreeDirty() {
-  // A walk with a list, not recursion: a tree may be deeper than the stack.
-  std::vector<Node*> open{this};
+  // A walk with a list, not recursion: a tree may be deeper than the stack. Its first
+  // entries stay off the heap, as this runs on every move of a clean node.
+  InlineStack<Node*> open;
+  open.push(this);
   while (!open.empty()) {
     Node* n = open.back();
-    open.pop_back();
+    open.pop();
     if (n->worldDirty_) continue;
     n->worldDirty_ = true;
-    for (auto& c : n->children_) open.push_back(c.get());
+    for (auto& c : n->children_) open.push(c.get());
   }
 }
 
 const Node::WorldTransform& Node::WorldValues() const {
   if (!worldDirty_) return world_transform_;
   // From the highest dirty ancestor down, so each level reads a clean parent.
-  std::vector<const Node*> chain;
-  for (const Node* n = this; n && n->worldDirty_; n = n->parent_) chain.push_back(n);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Node& n = **it;
+  InlineStack<const Node*> chain;
+  for (const Node* n = this; n && n->worldDirty_; n = n->parent_) chain.push(n);
+  for (size_t i = chain.size(); i-- > 0;) {
+    const Node& n = *chain[i];
     WorldTransform& w = n.world_transform_;
     Vec3 local[3] = {n.localRotation_ * Vec3{n.localScale_.x, 0, 0},
                      n.localRotation_ * Vec3{0, n.localScale_.y, 0},
@@ -223,12 +225,12 @@ Vec3 Node::TransformPoint(Vec3 p) const {
 
 Vec3 Node::InverseTransformPoint(Vec3 w) const {
   // Undone level by level from the root, which keeps a zero scale reading as 0.
-  std::vector<const Node*> chain;
-  for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+  InlineStack<const Node*> chain;
+  for (const Node* n = this; n; n = n->parent_) chain.push(n);
   auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
   Vec3 q = w;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Node& n = **it;
+  for (size_t i = chain.size(); i-- > 0;) {
+    const Node& n = *chain[i];
     Vec3 r = Quat::Inverse(n.localRotation_) * (q - n.localPosition_);
     q = {div(r.x, n.localScale_.x), div(r.y, n.localScale_.y), div(r.z, n.localScale_.z)};
   }
