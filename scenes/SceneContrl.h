@@ -71,6 +71,7 @@ class SceneContrl : public Component {
   void DropLostItems();
   bool CanSwitch(const std::string& name, const char* operation) const;
   void TakeGroundAfterLoad();
+  void KeepPicturesWarm();
   void SetActive(Node* n, bool on) const;
 };
 
