@@ -22,7 +22,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/StartSurePos.h"
 #include "scenes/ToScene.h"
-#include "scenes/scenename.h"
+#include "scenes/SceneToLoad.h"
 #include "services/MyAnalytics.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/Recorder.h"
