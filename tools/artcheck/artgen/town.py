@@ -244,6 +244,9 @@ def common(sheet):
                [circle(70, 70, 64, "#ffffff", stroke="#7aa6c8", line=5),
                 poly([(38, 70), (78, 36), (78, 56), (104, 56), (104, 84), (78, 84), (78, 104)],
                      "#f58f5a")])
+    # The shared sparkle's particle: a small bright star, soft-edged in its own hue.
+    sheet.save("common/sparkle.svg", 60, 60,
+               [poly(star_points(30, 30, 27, 11, n=4), "#fff0a0", stroke="#f2c94c", line=3)])
     sheet.save("common/darkness.svg", 2000, 1200,
                [rect(0, 0, 2000, 1200, "#050a1e", line=0)])
     sheet.save("common/lamp.svg", 120, 300,
