@@ -20,7 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "scenes/SceneContrl.h"
-#include "scenes/scenename.h"
+#include "scenes/SceneToLoad.h"
 
 #ifndef TOYTOWN_CONTENT_DIR
 #define TOYTOWN_CONTENT_DIR "content"

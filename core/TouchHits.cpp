@@ -1,6 +1,5 @@
 #include "core/TouchHits.h"
 
-
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
@@ -61,8 +60,7 @@ std::vector<TouchHits::Answer>& TouchHits::Answers(bool flat) {
   return f.answers;
 }
 
-const TouchHits::Answer* TouchHits::Find(const std::vector<Answer>& answers,
-                                         const Touch& t) const {
+const TouchHits::Answer* TouchHits::Find(const std::vector<Answer>& answers, const Touch& t) const {
   for (const Answer& a : answers)
     if (a.fingerId == t.fingerId && a.position.ExactlyEquals(t.position)) return &a;
   return nullptr;

@@ -5,9 +5,7 @@
 
 namespace tt {
 
-uint64_t ColliderGrid::Key(int x, int y) {
-  return (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
-}
+uint64_t ColliderGrid::Key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
 int ColliderGrid::CellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
 
@@ -17,8 +15,8 @@ void ColliderGrid::File(int id, const Bounds& bounds) {
   next.filed = true;
   const Vec3 lo = bounds.min(), hi = bounds.max();
   // Also false for NaN; beyond a million units a box is kept with the wide ones.
-  const bool finite = std::fabs(lo.x) < 1e6f && std::fabs(lo.y) < 1e6f &&
-                      std::fabs(hi.x) < 1e6f && std::fabs(hi.y) < 1e6f;
+  const bool finite = std::fabs(lo.x) < 1e6f && std::fabs(lo.y) < 1e6f && std::fabs(hi.x) < 1e6f &&
+                      std::fabs(hi.y) < 1e6f;
   if (finite) {
     next.x0 = CellOf(lo.x), next.y0 = CellOf(lo.y);
     next.x1 = CellOf(hi.x), next.y1 = CellOf(hi.y);
@@ -26,8 +24,8 @@ void ColliderGrid::File(int id, const Bounds& bounds) {
   next.wide = !finite || int64_t(next.x1 - next.x0 + 1) * (next.y1 - next.y0 + 1) > kMaxCells;
   Place& was = places_[id];
   if (was.filed && was.wide == next.wide &&
-      (next.wide || (was.x0 == next.x0 && was.y0 == next.y0 && was.x1 == next.x1 &&
-                     was.y1 == next.y1)))
+      (next.wide ||
+       (was.x0 == next.x0 && was.y0 == next.y0 && was.x1 == next.x1 && was.y1 == next.y1)))
     return;
   if (was.filed) Remove(id, was);
   if (next.wide) {

@@ -5,6 +5,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "core/TouchHits.h"
 #include "engine/base/Log.h"
 #include "engine/content/NodeTemplateCodec.h"
@@ -37,7 +38,7 @@ void MakeForage::Start() {
   if (!box)
     Log::Error("MakeForage: the dispenser \"", node()->Path(),
                "\" has no BoxCollider; it cannot be touched");
-  if (Node* eat = world()->Find("eat")) particle = eat->GetComponent<ParticleSystem>();
+  particle = SharedSparkleSystem(*world());
   if (!Template) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no Template");
 }
 

@@ -140,8 +140,10 @@ def oven(sheet):
                                                     rect(70, 150, 110, 18, "#9a9088", r=8)], BOTTOM)
     _save(sheet, t + "oven_door_open", 250, 60, [rect(4, 4, 242, 52, "#d6cfc6", r=10),
                                                 rect(70, 18, 110, 16, "#9a9088", r=8)], (0.5, 1.0))
-    _save(sheet, t + "oven_fire", 200, 50, [path("M%d 48 Q%d 4 %d 48 Z" % (x - 14, x, x + 14), "#ff8a2a")
-                                           for x in range(30, 190, 34)], BOTTOM)
+    # Flames that fill the bottom of the closed door's window, drawn in front of the glass.
+    _save(sheet, t + "oven_fire", 170, 60, [path("M%d 58 Q%d %d %d 58 Z" % (x - 16, x, 2 + (x % 3) * 6, x + 16),
+                                                 "#ff8a2a") for x in range(22, 160, 25)] +
+          [path("M%d 58 Q%d 26 %d 58 Z" % (x - 8, x, x + 8), "#ffd24a") for x in range(34, 150, 25)], BOTTOM)
     _save(sheet, t + "oven_bar_back", 200, 24, [rect(2, 2, 196, 20, "#5a4a44", r=10, line=2)], (0.0, 0.5))
     # Grows from its left end as the baking goes on.
     _save(sheet, t + "oven_bar", 190, 14, [rect(0, 0, 190, 14, "#f59a3a", r=7, line=0)], (0.0, 0.5))
