@@ -1,10 +1,10 @@
-#include "engine/render/PictureCache.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/PictureCache.h"
 
 namespace tt {
 namespace {

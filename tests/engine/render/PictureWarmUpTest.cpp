@@ -1,11 +1,11 @@
-#include "engine/render/PictureWarmUp.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "engine/render/PictureWarmUp.h"
 
 namespace tt {
 namespace {
