@@ -242,6 +242,32 @@ TEST(HomePlay, TheChairLeftInFrontOfTheLampIsTakenAgain) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+// A finger still on the chair when another taps Back lifts on the street; on the next visit
+// the chair is free for any finger.
+TEST(HomePlay, TheChairHeldWhileTheHomeIsLeftIsFreeOnTheNextVisit) {
+  Home t;
+  Node* chair = t.Find("Home/rooms/chair");
+  Input& input = t.w.Get<Input>();
+  input.PressFinger(1, t.ScreenPoint({3.2f, -2.4f, 0}));
+  t.Frames(1);
+  input.MoveFinger(1, t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  ASSERT_NEAR(chair->position().x, 4, 1e-3f);
+  t.TapBack();
+  ASSERT_FALSE(t.Find("Home")->activeSelf());
+  input.ReleaseFinger(1, t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  t.Enter();
+  input.PressMouse(t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  input.MoveMouse(t.ScreenPoint({6.5f, -2.4f, 0}));
+  t.Frames(1);
+  input.ReleaseMouse(t.ScreenPoint({6.5f, -2.4f, 0}));
+  t.Frames(1);
+  EXPECT_NEAR(chair->position().x, 6.5f, 1e-3f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(HomePlay, TheHiddenRoomWidensThePanAndStaysWideOnTheNextVisit) {
   Home t;
   ASSERT_NE(t.pan, nullptr);
@@ -285,6 +311,30 @@ TEST(HomePlay, TheViewEndsAtTheClosedRoomAndTheFrameFollowsIntoTheOpenRoom) {
   t.PanTo(t.Find("Home/rooms/hidden_room/switch")->position());
   t.Tap(t.Find("Home/rooms/hidden_room/switch")->position());
   EXPECT_FLOAT_EQ(t.pan->Right, 28);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+// Slid open, the right leaf stops short of the secret door, so the passage the risen door
+// leaves is not filled by a leaf; the secret wall stands on the floor, closed as after
+// closing again.
+TEST(HomePlay, TheOpenLeavesKeepClearOfTheSecretDoorwayAndTheSecretWallStandsOnTheFloor) {
+  Home t;
+  Node* right = t.Find("Home/rooms/toys/doors/right");
+  auto* wall = t.Find("Home/rooms/hidden_room/wall")->GetComponent<SpriteRenderer>();
+  const Bounds doorway =
+      t.Find("Home/rooms/hidden_room/door")->GetComponent<SpriteRenderer>()->bounds();
+  const float floor = -3.3f;
+  EXPECT_NEAR(wall->bounds().min().y, floor, 0.03f);
+  t.PanTo(right->position());
+  const float closedX = right->position().x;
+  t.Tap(right->position());
+  t.Seconds(1);
+  ASSERT_GT(right->position().x, closedX + 3) << "the leaves slid open";
+  t.OpenHiddenRoom();
+  EXPECT_LT(right->GetComponent<SpriteRenderer>()->bounds().max().x, doorway.min().x);
+  t.Tap(t.Find("Home/rooms/hidden_room/switch")->position());
+  t.Seconds(2.5f);
+  EXPECT_NEAR(wall->bounds().min().y, floor, 0.03f);
   EXPECT_EQ(t.Errors(), 0);
 }
 
