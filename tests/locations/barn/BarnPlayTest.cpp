@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/barn/BartonOtherEvents.h"
 #include "locations/barn/Incubator.h"
@@ -75,6 +77,28 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   EXPECT_FALSE(laid->GetChild(0)->activeSelf());
   EXPECT_EQ(Incubator::Count, 1);
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+TEST(BarnPlay, TheEggIsSeenWhereTheHenLaysIt) {
+  Barn t;
+  NullRenderBackend screen;
+  t.w.Get<RenderService>().SetBackend(&screen);
+  Node* hen = t.Find("Barton/henhouse/nest/muji");
+  ASSERT_NE(hen, nullptr);
+  t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+  t.Seconds(1);
+  Node* laid = t.Laid();
+  ASSERT_NE(laid, nullptr);
+  // A golden egg is its own picture; a plain one shows its shell.
+  Node* picture = laid->name() == "GoldEgg" ? laid : laid->GetChild(0);
+  const Texture* shell = picture->GetComponent<SpriteRenderer>()->sprite->texture.get();
+  // The last picture drawn over the egg's middle is what the child sees there.
+  const Vec2 middle = t.ScreenPoint(laid->position());
+  const Texture* seen = nullptr;
+  for (const auto& drawn : screen.lastFrame())
+    if (drawn.draw.dest.Contains({middle.x, 1080 - middle.y})) seen = drawn.draw.texture;
+  EXPECT_EQ(seen, shell) << "the egg is hidden behind the barn";
+  t.w.Get<RenderService>().SetBackend(nullptr);
 }
 
 TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
