@@ -174,8 +174,8 @@ std::vector<std::string> FloatingPictures(const Node& place) {
     std::vector<bool> members(pictures.size());
     int first = -1;
     for (size_t i = 0; i < pictures.size(); ++i) {
-      members[i] = pictures[i].renderer->GetComponentInParent<Armature>() == a &&
-                   !pictures[i].cells.empty();
+      members[i] =
+          pictures[i].renderer->GetComponentInParent<Armature>() == a && !pictures[i].cells.empty();
       if (members[i] && first < 0) first = static_cast<int>(i);
     }
     if (first < 0) continue;
@@ -220,9 +220,8 @@ std::vector<std::string> SeamsBetweenTiles(const Node& backdrop) {
   std::vector<const SpriteRenderer*> tiles;
   for (const SpriteRenderer* r : backdrop.GetComponentsInChildren<SpriteRenderer>())
     if (r->sprite && r->sprite->texture) tiles.push_back(r);
-  std::sort(tiles.begin(), tiles.end(), [](auto* a, auto* b) {
-    return a->bounds().min().x < b->bounds().min().x;
-  });
+  std::sort(tiles.begin(), tiles.end(),
+            [](auto* a, auto* b) { return a->bounds().min().x < b->bounds().min().x; });
   std::vector<std::string> found;
   constexpr int kInside = 8;  // pixels in from the edge where a slant shows
   for (size_t i = 0; i + 1 < tiles.size(); ++i) {

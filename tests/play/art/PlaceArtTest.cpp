@@ -115,7 +115,7 @@ struct Place {
   const char* name;
   Vec3 door;
 };
-const Place kPlaces[] = {{"Home", {-7.5f, -1.5f, 0}},   {"Farmland", {-4.5f, -1.5f, 0}},
+const Place kPlaces[] = {{"Home", {-7.5f, -1.5f, 0}},    {"Farmland", {-4.5f, -1.5f, 0}},
                          {"Florist", {-1.5f, -1.5f, 0}}, {"Mews", {1.5f, -1.5f, 0}},
                          {"Barton", {4.5f, -1.5f, 0}},   {"Windmill", {7.5f, -1.5f, 0}}};
 
