@@ -95,6 +95,8 @@ class OrderContrl : public ObjProperty {
   void SetLastParent(Node* tf);
   void ClearLastParent();
   bool InLastPareanrtsList(const Node* tf) const;
+  /// The sorting order of a thing at rest (0), as a release leaves it.
+  void ResetSortingOrder();
   void KillDotween();
   /// Lifts the object out of its vessel, hand or head into its location root.
   void SetNullParent();
@@ -166,7 +168,6 @@ class OrderContrl : public ObjProperty {
   /// The shared sparkle, made from the asset "eat" when the scene has none.
   void MakeEatFx();
   void SetLayerWithParts(int layer);
-  void ResetSortingOrder();
   Bounds BoxBounds() const;
   bool PanLimits(float& left, float& right) const;
   /// Runs placement again when a move ends, if the object still exists.
