@@ -72,6 +72,7 @@ class SceneContrl : public Component {
   bool CanSwitch(const std::string& name, const char* operation) const;
   void TakeGroundAfterLoad();
   void SetActive(Node* n, bool on) const;
+  int visit_ = 0;  // counts entries and returns; a late step of an older one does nothing
 };
 
 }  // namespace tt
