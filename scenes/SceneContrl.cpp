@@ -184,16 +184,21 @@ void SceneContrl::ToScene(const std::string& SceneName) {
   NowLuminance = d.Luminance;
   if (BG_contrl) BG_contrl->Gamma();
   RunCamPos = MainCamera->position();
+  ++visit_;
   StartCoroutine(_ToScene(SceneName));
 }
 
 Routine SceneContrl::_ToScene(std::string SceneName) {
+  const int visit = visit_;
   Node* root = Root(SceneName);
   Log::Debug(root->activeSelf(), " ", SceneName);
   SetActive(Root(kStreet), false);
   root->SetActive(true);
   co_await WaitForSeconds(0.1f);
   co_await WaitForSeconds(0.3f);
+  // Back was tapped in the meantime: the kept characters stay in the tray, not in a place
+  // that is no longer in view.
+  if (visit != visit_) co_return;
   LookUpItems();
   DropLostItems();
   for (const Ref<ScrollItem>& item : items) {
@@ -207,6 +212,7 @@ Routine SceneContrl::_ToScene(std::string SceneName) {
 void SceneContrl::BackScene(const std::string& NowScene) {
   if (!CanSwitch(NowScene, "BackScene")) return;
   if (count++ == 1) MyAnalytics::LogEvent("第二个房间退出之后");
+  ++visit_;
   MyAnalytics::EndTimeEvent(GetSceneName(NowScene));
   LookUpItems();
   SetActive(LoadingPanel.get(), true);

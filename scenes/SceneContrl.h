@@ -73,6 +73,7 @@ class SceneContrl : public Component {
   void TakeGroundAfterLoad();
   void KeepPicturesWarm();
   void SetActive(Node* n, bool on) const;
+  int visit_ = 0;  // counts entries and returns; a late step of an older one does nothing
 };
 
 }  // namespace tt
