@@ -11,7 +11,8 @@ namespace {
 // The node's path from the file's own root, as the file's paths are written.
 std::string PathFrom(const Node& n, const std::vector<Node*>& roots) {
   std::string path = n.name();
-  for (const Node* at = &n; at->parent() && std::find(roots.begin(), roots.end(), at) == roots.end();) {
+  for (const Node* at = &n;
+       at->parent() && std::find(roots.begin(), roots.end(), at) == roots.end();) {
     at = at->parent();
     path = at->name() + "/" + path;
   }

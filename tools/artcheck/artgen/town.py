@@ -91,9 +91,8 @@ def window(x, y, w, h):
 
 def home():
     def extras():
-        return [window(500, 260, 320, 300), window(1580, 260, 320, 300),
-                rect(1100, 300, 200, 260, "#f7d38a", r=10),
-                circle(1200, 430, 60, "#fff7e0")]
+        # The home's pictures hang as its own sprites, so no two walls show the same one.
+        return [window(500, 260, 320, 300), window(1580, 260, 320, 300)]
     return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
 
 
