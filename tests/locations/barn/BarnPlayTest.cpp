@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Armature.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -37,30 +38,35 @@ struct Barn : TownScene {
       if (Node* n = w.Find(name)) return n;
     return nullptr;
   }
+  /// Taps the hen in her house until she lays a plain egg. One egg in eight is golden; a
+  /// golden one is smashed, taken away and the hen tapped again.
+  Node* LayPlainEgg() {
+    Node* hen = Find("Barton/henhouse/nest/muji");
+    Node* laid = nullptr;
+    for (int tries = 0; tries < 8 && !(laid && laid->name() == "Egg"); ++tries) {
+      Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+      Seconds(1.5f);
+      laid = Laid();
+      if (!laid) return nullptr;
+      if (laid->name() == "GoldEgg") {
+        Tap(laid->position());
+        Frames(2);
+        EXPECT_EQ(laid->GetComponent<egg>(), nullptr) << "the golden egg became a surprise";
+        Carry(laid->position(), {-8.5f, 1, 0});
+        Seconds(1);
+      }
+    }
+    return laid && laid->name() == "Egg" ? laid : nullptr;
+  }
 };
 
 TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   Barn t;
-  Node* hen = t.Find("Barton/henhouse/nest/muji");
   Node* incubator = t.Find("Barton/incubator");
-  ASSERT_TRUE(hen && incubator);
+  ASSERT_NE(incubator, nullptr);
   Random::Seed(5);
-  Node* laid = nullptr;
-  // One egg in eight is golden; a golden one is smashed, taken away and the hen tapped again.
-  for (int tries = 0; tries < 8 && !(laid && laid->name() == "Egg"); ++tries) {
-    t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
-    t.Seconds(1.5f);
-    laid = t.Laid();
-    ASSERT_NE(laid, nullptr);
-    if (laid->name() == "GoldEgg") {
-      t.Tap(laid->position());
-      t.Frames(2);
-      EXPECT_EQ(laid->GetComponent<egg>(), nullptr) << "the golden egg became a surprise";
-      t.Carry(laid->position(), {-8.5f, 1, 0});
-      t.Seconds(1);
-    }
-  }
-  ASSERT_EQ(laid->name(), "Egg");
+  Node* laid = t.LayPlainEgg();
+  ASSERT_NE(laid, nullptr);
   EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw"))
       << "it rolls out of the nest into the straw";
   const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
@@ -99,6 +105,23 @@ TEST(BarnPlay, TheEggIsSeenWhereTheHenLaysIt) {
     if (drawn.draw.dest.Contains({middle.x, 1080 - middle.y})) seen = drawn.draw.texture;
   EXPECT_EQ(seen, shell) << "the egg is hidden behind the barn";
   t.w.Get<RenderService>().SetBackend(nullptr);
+}
+
+TEST(BarnPlay, AnEggThatBreaksOnTheFloorMakesItsHenCry) {
+  Barn t;
+  Random::Seed(5);
+  Node* laid = t.LayPlainEgg();
+  ASSERT_NE(laid, nullptr);
+  auto* hen = t.Find("Barton/henhouse/nest/muji")->GetComponent<Armature>();
+  t.Carry(laid->position(), {1.9f, 0, 0});  // between the sheep, high over the floor
+  t.Seconds(1.5f);
+  auto* picture = laid->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "playground/egg_broken") << "it broke on the floor";
+  EXPECT_EQ(hen->animation.lastAnimationName(), "hd_ku");
+  t.Seconds(2);
+  EXPECT_EQ(hen->animation.lastAnimationName(), "hd") << "and then looks about again";
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
 }
 
 TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
