@@ -81,6 +81,7 @@ void CompoundContrl::Compound() {
   if (!partner) return;
   partner->node()->SetActive(false);
   partner->node()->SetParent(node());
+  const float foot = order ? order->bounds().min().y : 0;
   Bouquet b = Tie(_CompoundType, partner->_CompoundType);
   _CompoundType = b.result;
   const auto* pictures = floristOtherEvents ? &floristOtherEvents->sprites : nullptr;
@@ -93,7 +94,12 @@ void CompoundContrl::Compound() {
       fx->SetPosition(node()->position());
       sparkle->Play();
     }
-  if (order) order->FitBox();
+  if (order) {
+    order->FitBox();
+    // The bouquet's picture reaches lower than the flower's: with its foot kept where the
+    // flower's was, placement still finds the floor under it instead of leaving it sunk.
+    node()->SetPosition(node()->position() + Vec3{0, foot - order->bounds().min().y, 0});
+  }
 }
 
 }  // namespace tt
