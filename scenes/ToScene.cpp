@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "scenes/scenename.h"
+#include "scenes/SceneToLoad.h"
 #include "services/MyAnalytics.h"
 
 namespace tt {

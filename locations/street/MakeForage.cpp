@@ -5,6 +5,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/content/NodeTemplateCodec.h"
 #include "engine/input/Input.h"
@@ -36,7 +37,7 @@ void MakeForage::Start() {
   if (!box)
     Log::Error("MakeForage: the dispenser \"", node()->Path(),
                "\" has no BoxCollider; it cannot be touched");
-  if (Node* eat = world()->Find("eat")) particle = eat->GetComponent<ParticleSystem>();
+  particle = SharedSparkleSystem(*world());
   if (!Template) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no Template");
 }
 

@@ -288,6 +288,30 @@ TEST(HomePlay, TheViewEndsAtTheClosedRoomAndTheFrameFollowsIntoTheOpenRoom) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+// Slid open, the right leaf stops short of the secret door, so the passage the risen door
+// leaves is not filled by a leaf; the secret wall stands on the floor, closed as after
+// closing again.
+TEST(HomePlay, TheOpenLeavesKeepClearOfTheSecretDoorwayAndTheSecretWallStandsOnTheFloor) {
+  Home t;
+  Node* right = t.Find("Home/rooms/toys/doors/right");
+  auto* wall = t.Find("Home/rooms/hidden_room/wall")->GetComponent<SpriteRenderer>();
+  const Bounds doorway =
+      t.Find("Home/rooms/hidden_room/door")->GetComponent<SpriteRenderer>()->bounds();
+  const float floor = -3.3f;
+  EXPECT_NEAR(wall->bounds().min().y, floor, 0.03f);
+  t.PanTo(right->position());
+  const float closedX = right->position().x;
+  t.Tap(right->position());
+  t.Seconds(1);
+  ASSERT_GT(right->position().x, closedX + 3) << "the leaves slid open";
+  t.OpenHiddenRoom();
+  EXPECT_LT(right->GetComponent<SpriteRenderer>()->bounds().max().x, doorway.min().x);
+  t.Tap(t.Find("Home/rooms/hidden_room/switch")->position());
+  t.Seconds(2.5f);
+  EXPECT_NEAR(wall->bounds().min().y, floor, 0.03f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 // The germ box stands in the open hidden room where a swipe brings it into view, on the
 // visit that opened the room and on later ones, whose pan ends a little shorter.
 TEST(HomePlay, TheGermBoxIsReachedByPanningAndSixGermsTappedCloseTheGame) {

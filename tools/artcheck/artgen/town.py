@@ -91,9 +91,8 @@ def window(x, y, w, h):
 
 def home():
     def extras():
-        return [window(500, 260, 320, 300), window(1580, 260, 320, 300),
-                rect(1100, 300, 200, 260, "#f7d38a", r=10),
-                circle(1200, 430, 60, "#fff7e0")]
+        # The home's pictures hang as its own sprites, so no two walls show the same one.
+        return [window(500, 260, 320, 300), window(1580, 260, 320, 300)]
     return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
 
 
@@ -244,6 +243,9 @@ def common(sheet):
                [circle(70, 70, 64, "#ffffff", stroke="#7aa6c8", line=5),
                 poly([(38, 70), (78, 36), (78, 56), (104, 56), (104, 84), (78, 84), (78, 104)],
                      "#f58f5a")])
+    # The shared sparkle's particle: a small bright star, soft-edged in its own hue.
+    sheet.save("common/sparkle.svg", 60, 60,
+               [poly(star_points(30, 30, 27, 11, n=4), "#fff0a0", stroke="#f2c94c", line=3)])
     sheet.save("common/darkness.svg", 2000, 1200,
                [rect(0, 0, 2000, 1200, "#050a1e", line=0)])
     sheet.save("common/lamp.svg", 120, 300,
