@@ -83,8 +83,7 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   Random::Seed(5);
   Node* laid = t.LayPlainEgg();
   ASSERT_NE(laid, nullptr);
-  EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw"))
-      << "it rolls out of the nest into the straw";
+  EXPECT_EQ(laid->parent(), t.Find("Barton")) << "it lies where it was laid until taken";
   const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
   t.Tap(button);
   EXPECT_FALSE(incubator->Find("door")->activeSelf()) << "open";
@@ -98,6 +97,38 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   EXPECT_TRUE(laid->GetChild(1)->activeSelf());
   EXPECT_FALSE(laid->GetChild(0)->activeSelf());
   EXPECT_EQ(Incubator::Count, 1);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+// An egg just laid lies inside its hen's box at the hen's depth: a finger on it takes the
+// egg alone, so neither does the hen come along nor does a tap on the egg lay another.
+TEST(BarnPlay, AFingerOnTheEggJustLaidTakesTheEggAlone) {
+  Barn t;
+  Node* hen = t.Find("Barton/henhouse/nest/muji");
+  Node* straw = t.Find("Barton/henhouse/straw");
+  ASSERT_TRUE(hen && straw);
+  Random::Seed(5);
+  t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+  t.Seconds(1.5f);
+  Node* laid = t.Laid();
+  ASSERT_NE(laid, nullptr);
+  const Bounds henBox = hen->GetComponent<BoxCollider>()->bounds();
+  ASSERT_TRUE(henBox.Contains(laid->position())) << "the egg lies over the hen";
+  auto eggsLaid = [&] {
+    int n = 0;
+    for (auto* o : t.w.FindObjectsOfType<OrderContrl>())
+      n += o->node()->name() == "Egg" || o->node()->name() == "GoldEgg";
+    return n;
+  };
+  const Vec3 henAt = hen->position();
+  t.Tap(laid->position());
+  t.Seconds(1.5f);
+  EXPECT_EQ(eggsLaid(), 1) << "a tap on the egg lays no other";
+  EXPECT_EQ(hen->position(), henAt);
+  t.Carry(laid->position(), straw->position() + Vec3{0, 0.4f, 0});
+  t.Seconds(1);
+  EXPECT_EQ(hen->position(), henAt) << "the hen stays in its house";
+  EXPECT_EQ(laid->parent(), straw) << "the egg went with the finger";
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
 }
 

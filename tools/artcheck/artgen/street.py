@@ -154,7 +154,8 @@ def farm(sheet):
     save(sheet, "tractor", 320, 200, cab)
     big = [circle(60, 60, 56, TYRE), circle(60, 60, 30, "#f9d35c"), circle(60, 60, 10, shade("#f9d35c", 0.7))]
     save(sheet, "tractor_wheel", 120, 120, big)
-    save(sheet, "hitch", 60, 30, [rect(4, 8, 52, 14, "#8b919c", r=6), circle(10, 15, 7, "#6b6b74")])
+    # The bar reaches under the tractor's tow bar; the ring stays where the wagon hooks on.
+    save(sheet, "hitch", 100, 30, [rect(4, 8, 92, 14, "#8b919c", r=6), circle(10, 15, 7, "#6b6b74")], (0.3, 0.5))
     wagon = [rect(10, 20, 280, 90, "#e0735a", r=10), rect(26, 34, 248, 60, shade("#e0735a", 0.85), r=6),
              stroke_path("M10 58 L290 58", shade("#e0735a", 0.6), 4),
              circle(70, 124, 24, TYRE), circle(230, 124, 24, TYRE),
