@@ -242,6 +242,32 @@ TEST(HomePlay, TheChairLeftInFrontOfTheLampIsTakenAgain) {
   EXPECT_EQ(t.Errors(), 0);
 }
 
+// A finger still on the chair when another taps Back lifts on the street; on the next visit
+// the chair is free for any finger.
+TEST(HomePlay, TheChairHeldWhileTheHomeIsLeftIsFreeOnTheNextVisit) {
+  Home t;
+  Node* chair = t.Find("Home/rooms/chair");
+  Input& input = t.w.Get<Input>();
+  input.PressFinger(1, t.ScreenPoint({3.2f, -2.4f, 0}));
+  t.Frames(1);
+  input.MoveFinger(1, t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  ASSERT_NEAR(chair->position().x, 4, 1e-3f);
+  t.TapBack();
+  ASSERT_FALSE(t.Find("Home")->activeSelf());
+  input.ReleaseFinger(1, t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  t.Enter();
+  input.PressMouse(t.ScreenPoint({4.0f, -2.4f, 0}));
+  t.Frames(1);
+  input.MoveMouse(t.ScreenPoint({6.5f, -2.4f, 0}));
+  t.Frames(1);
+  input.ReleaseMouse(t.ScreenPoint({6.5f, -2.4f, 0}));
+  t.Frames(1);
+  EXPECT_NEAR(chair->position().x, 6.5f, 1e-3f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
 TEST(HomePlay, TheHiddenRoomWidensThePanAndStaysWideOnTheNextVisit) {
   Home t;
   ASSERT_NE(t.pan, nullptr);
