@@ -158,6 +158,38 @@ TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
 }
 
+// A tuft falls where the clipper cuts it and the clipper, let go, falls beside it: the two
+// lie at one depth, the tuft over the clipper, and a finger on the tuft takes it alone.
+TEST(BarnPlay, AFingerOnATuftLyingOverTheClipperTakesTheTuftAlone) {
+  Barn t;
+  Node* clipper = t.Find("Barton/tuimaoji");
+  auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
+  ASSERT_TRUE(clipper && sheep);
+  Input& input = t.w.Get<Input>();
+  input.PressMouse(t.ScreenPoint(clipper->position()));
+  t.Frames(2);
+  const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
+  for (int f = 0; f < 20; ++f) {
+    input.MoveMouse(t.ScreenPoint(over + Vec3{0.01f * f, 0, 0}));
+    t.Frames(1);
+  }
+  input.ReleaseMouse(t.ScreenPoint(over + Vec3{0.2f, 0, 0}));
+  t.Seconds(2);
+  Node* tuft = nullptr;
+  for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
+    if (order->node()->name().rfind("wool", 0) == 0) tuft = order->node();
+  ASSERT_NE(tuft, nullptr);
+  const Vec3 at = tuft->GetComponent<BoxCollider>()->bounds().center;
+  ASSERT_TRUE(clipper->GetComponent<BoxCollider>()->bounds().Contains(at))
+      << "the tuft lies over the clipper";
+  const Vec3 clipperAt = clipper->position();
+  t.Carry(at, at + Vec3{-3, 1, 0});
+  t.Seconds(2);
+  EXPECT_EQ(clipper->position(), clipperAt) << "the clipper stays where it lay";
+  EXPECT_LT(tuft->position().x, at.x - 2) << "the tuft went with the finger";
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
 TEST(BarnPlay, TheKeyOpensTheCageOnceAndTheBucketFillsOnlyUnderTheRunningTap) {
   Barn t;
   auto* toys = t.Find("Barton/toys")->GetComponent<BartonOtherEvents>();
