@@ -32,6 +32,20 @@ struct Barn : TownScene {
       if (l.level >= LogLevel::Error) out += l.text + "\n";
     return out;
   }
+  /// Takes the clipper, rubs it to and fro over the sheep for `frames` frames and lets it
+  /// go at `release` from the sheep.
+  void Rub(Node* clipper, Node* sheep, int frames, Vec3 release) {
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(clipper->position()));
+    Frames(2);
+    const Vec3 over = sheep->position() + Vec3{0, -0.1f, 0};
+    for (int f = 0; f < frames; ++f) {
+      input.MoveMouse(
+          ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(over + release));
+  }
   Node* Laid() {
     for (const char* name : {"Egg", "GoldEgg"})
       if (Node* n = w.Find(name)) return n;
@@ -138,16 +152,7 @@ TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
   auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
   ASSERT_TRUE(clipper && sheep);
   // Rub the clipper to and fro over the sheep for three seconds.
-  Input& input = t.w.Get<Input>();
-  input.PressMouse(t.ScreenPoint(clipper->position()));
-  t.Frames(2);
-  const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
-  for (int f = 0; f < 180; ++f) {
-    input.MoveMouse(
-        t.ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
-    t.Frames(1);
-  }
-  input.ReleaseMouse(t.ScreenPoint(over + Vec3{2.5f, 1, 0}));
+  t.Rub(clipper, sheep->node(), 180, {2.5f, 1, 0});
   t.Seconds(2);
   EXPECT_EQ(sheep->Count, 0);
   EXPECT_TRUE(sheep->IsBald);
@@ -165,15 +170,7 @@ TEST(BarnPlay, AFingerOnATuftLyingOverTheClipperTakesTheTuftAlone) {
   Node* clipper = t.Find("Barton/tuimaoji");
   auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
   ASSERT_TRUE(clipper && sheep);
-  Input& input = t.w.Get<Input>();
-  input.PressMouse(t.ScreenPoint(clipper->position()));
-  t.Frames(2);
-  const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
-  for (int f = 0; f < 20; ++f) {
-    input.MoveMouse(t.ScreenPoint(over + Vec3{0.01f * f, 0, 0}));
-    t.Frames(1);
-  }
-  input.ReleaseMouse(t.ScreenPoint(over + Vec3{0.2f, 0, 0}));
+  t.Rub(clipper, sheep->node(), 5, {0.2f, 0, 0});  // one tuft
   t.Seconds(2);
   Node* tuft = nullptr;
   for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
