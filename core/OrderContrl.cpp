@@ -319,8 +319,14 @@ void OrderContrl::GetGround() {
 }
 
 void OrderContrl::FitBox() {
-  if (auto* old = GetComponent<BoxCollider>()) DestroyImmediate(old);
+  // A refit keeps whether the thing can be touched: a machine carries it untouchable.
+  bool touchable = true;
+  if (auto* old = GetComponent<BoxCollider>()) {
+    touchable = old->enabled();
+    DestroyImmediate(old);
+  }
   box = node()->AddComponent<BoxCollider>();
+  box->SetEnabled(touchable);
   if (drag) drag->box = box;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "scenes/CamTarget.h"
 #include "scenes/DayNight.h"
@@ -105,8 +106,18 @@ void SceneContrl::Start() {
   });
   LoadedScene.AddListener(this, [this] { TakeGroundAfterLoad(); });
   NowLuminance = RunLuminance;
+  KeepPicturesWarm();
   if (auto at = ToScene::StoredCamPos())
     Log::Debug("camera of the previous run at ", at->x, ",", at->y, ",", at->z);
+}
+
+void SceneContrl::KeepPicturesWarm() {
+  RenderService* render = world()->TryGet<RenderService>();
+  if (!render) return;
+  // The panel shows at a tap, with any of its pictures; the street comes back after every
+  // place. Neither should make a picture on the frame it appears.
+  if (LoadingPanel) render->WarmUp(*LoadingPanel, true, true);
+  if (Node* street = Root(kStreet)) render->WarmUp(*street, false, true);
 }
 
 void SceneContrl::TakeGroundAfterLoad() {

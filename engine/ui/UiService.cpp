@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Screen.h"
+#include "engine/render/CameraViews.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -110,6 +111,12 @@ CameraView OverlayCameraView(int width, int height) {
   // Only seen when no town camera draws first.
   view.background = Color::black();
   return view;
+}
+
+void CollectCameraViewsAndOverlay(const World& world, int width, int height,
+                                  std::vector<CameraView>& out) {
+  CollectCameraViews(world, width, height, out);
+  out.push_back(OverlayCameraView(width, height));
 }
 
 }  // namespace tt

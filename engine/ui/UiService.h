@@ -71,5 +71,8 @@ std::vector<int> WalkPlace(const Node& node, const std::vector<Scene*>& scenes);
 /// The view that draws screen-space overlay canvases: one world unit per pixel of a
 /// width x height screen, drawn after every camera.
 CameraView OverlayCameraView(int width, int height);
+/// The world's cameras, then the overlay view: what the program draws each frame.
+void CollectCameraViewsAndOverlay(const World& world, int width, int height,
+                                  std::vector<CameraView>& out);
 
 }  // namespace tt
