@@ -20,7 +20,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/reflection/AssetDatabase.h"
-#include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlAudio.h"
@@ -164,10 +163,7 @@ int Run(const Options& o) {
   world.Get<EventSystem>();
   RenderService& render = world.Get<RenderService>();
   render.SetBackend(s.backend);
-  render.SetCameraSource([](const World& w, int width, int height, std::vector<CameraView>& out) {
-    CollectCameraViews(w, width, height, out);
-    out.push_back(OverlayCameraView(width, height));
-  });
+  render.SetCameraSource(CollectCameraViewsAndOverlay);
   s.text = SdlTextRasterizer::Create();
   world.Get<UiService>().SetTextRasterizer(s.text.get());
   if (!run.headless) InstallAudio(world);
@@ -184,6 +180,9 @@ int Run(const Options& o) {
     Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
     return 2;
   }
+
+  // The first frame shows what is ready instead of making it.
+  render.PrepareNow();
 
   std::optional<ScriptPlayer> player;
   if (script) player.emplace(world, std::move(*script));

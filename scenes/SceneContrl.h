@@ -73,6 +73,7 @@ class SceneContrl : public Component {
   void DropLostItems();
   bool CanSwitch(const std::string& name, const char* operation) const;
   void TakeGroundAfterLoad();
+  void KeepPicturesWarm();
   void SetActive(Node* n, bool on) const;
   void TakePlaces();
   void TakePlace(Place& place);
@@ -81,6 +82,7 @@ class SceneContrl : public Component {
   void TakeSwitches(const Place& place);
 
   std::map<std::string, std::string> displayNames_;
+  int visit_ = 0;  // counts entries and returns; a late step of an older one does nothing
 };
 
 }  // namespace tt
