@@ -16,7 +16,19 @@ struct Loop {
 
 void Step(void* arg) {
   auto* loop = static_cast<Loop*>(arg);
-  if (loop->frame()) return;
+  double start = emscripten_get_now();
+  bool more = loop->frame();
+  // The page keeps a count of frames and each one's time (milliseconds, the last few
+  // thousand), for whoever measures it from outside: the browser test and its figures.
+  EM_ASM(
+      {
+        Module.frames = (Module.frames || 0) + 1;
+        const times = (Module.frameTimes = Module.frameTimes || []);
+        times.push($0);
+        if (times.length > 4000) times.splice(0, 2000);
+      },
+      emscripten_get_now() - start);
+  if (more) return;
   emscripten_cancel_main_loop();
   int code = loop->finish();
   delete loop;
