@@ -15,7 +15,9 @@ prefix=$deps/prefix
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 need=()
-for pkg in emscripten dpkg-dev nlohmann-json3-dev fonts-wqy-microhei fontconfig python3 chromium; do
+# chromium and python3-pil are the browser test's (tests/web).
+for pkg in emscripten dpkg-dev nlohmann-json3-dev fonts-wqy-microhei fontconfig python3 python3-pil \
+  chromium; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || need+=("$pkg")
 done
 
@@ -99,8 +101,6 @@ if [[ ! -d $prefix/include/nlohmann ]]; then
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 fi
 
-# emscripten's script optimiser needs Debian's acorn, which a node from elsewhere cannot see.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 font=$(fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null || true)
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DTOYTOWN_WEB_DEPS="$prefix" \
   ${font:+-DTOYTOWN_WEB_FONT="$font"} > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }

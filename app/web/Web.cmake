@@ -24,6 +24,11 @@ set(TOYTOWN_CONTENT_DIR /content)
 set(TOYTOWN_PCH OFF)
 set(TOYTOWN_BENCH OFF)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/app/web/include)
+# The coroutines come through that shim, and EM_ASM names its arguments $0, $1...
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
+# emscripten's script optimiser, run by the link, needs Debian's acorn, which a node from
+# elsewhere does not look for.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 # The readers catch the JSON library's exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -1,5 +1,4 @@
-// Runs before the program starts: per-user storage, fonts, log levels and the browser's
-// own way of losing a touch. Every failure here gives one line and the town
+// Runs before the program starts: per-user storage, fonts and log levels. Every failure here gives one line and the town
 // goes on with what it has.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
@@ -38,16 +37,18 @@ Module.preRun.push(function () {
   window.addEventListener("pagehide", store);
 });
 
+// SDL cancels every touch event it takes, the browser's touchcancel too, which cannot be
+// cancelled; the browser reports each such try as an error. It is a no-op: skip it.
+(function () {
+  const preventDefault = Event.prototype.preventDefault;
+  Event.prototype.preventDefault = function () {
+    if (this.cancelable) preventDefault.call(this);
+  };
+})();
+
 // The program's own error lines are the console's errors; the rest are plain lines.
 Module.print = (line) => console.log(line);
 Module.printErr = (line) => (line.startsWith("[error]") ? console.error : console.warn)(line);
-
-(function () {
-  // SDL takes a cancelled touch for a lifted finger, so what it held is let go where it is.
-  window.addEventListener("touchcancel", () => {
-    console.warn("The browser cancelled a touch: what it held is let go where it is");
-  }, {capture: true, passive: true});
-})();
 
 Module.monitorRunDependencies = (left) => {
   if (Module.setStatus) Module.setStatus(left ? "Loading the town…" : "");

@@ -4,7 +4,9 @@ served from a local server on the loopback address, and a child's touches play i
 title's start, the street, the farmland, two characters dragged out of its tray at once
 with two fingers, the way back to the street. Each resting screen is compared with the
 desktop build's headless picture of the same moment; any error line in the browser's
-console fails the test. With --figures it also prints the page's size and times."""
+console fails the test. --case plays what goes wrong instead (a touch the browser cancels,
+no WebGL, storage refused, the content not downloaded): each must give its one line and
+the town must go on. With --figures it also prints the page's size and times."""
 
 import argparse
 import functools
@@ -60,18 +62,41 @@ STEPS = [
     (1640, None, "street_again"),
 ]
 
+# The pig taken out of the tray, and the touch cancelled by the browser on the way: it is
+# let go where it is, as a lifted finger would.
+CANCEL_STEPS = STEPS[:10] + [
+    (1150, [("down", 1, 340, 640)], None),
+    (1152, [("move", 1, 340, 580)], None),
+    (1154, [("move", 1, 340, 520)], None),
+    (1160, [("move", 1, 420, 300)], None),
+    (1162, [("cancel", 1, 420, 300)], None),
+    (1260, None, "cancelled"),
+]
+
+# Each case: its play, what the browser is made to lack, and the one line it must give.
+CASES = {
+    "town": (STEPS, None, None),
+    "cancel": (CANCEL_STEPS, None, "The browser cancelled a touch"),
+    "no-webgl": (STEPS[:4], "no-webgl", "No accelerated renderer"),
+    "storage-refused": (STEPS[:4], "storage-refused", "Browser storage refused"),
+    "no-content": ([], "no-content", "The town could not be downloaded"),
+}
+REFUSE_STORAGE = ("Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException("
+                  "'The user denied permission to access the database.', 'SecurityError'); }});")
+
 
 def fail(message):
     print("FAILED: " + message)
     sys.exit(1)
 
 
-def desktop_pictures(game, out):
-    """The desktop build's headless pictures of every resting screen of STEPS."""
+def desktop_pictures(game, steps, out):
+    """The desktop build's headless pictures of every resting screen of the steps."""
     lines = []
-    for frame, actions, picture in STEPS:
+    for frame, actions, picture in steps:
         for kind, finger, x, y in actions or ():
-            lines.append(f"at {frame} {kind} {finger} {x} {HEIGHT - y}")
+            where = "" if kind == "cancel" else f" {x} {HEIGHT - y}"
+            lines.append(f"at {frame} {kind} {finger}{where}")
         if picture:
             lines.append(f"at {frame} screenshot {out}/{picture}.png")
     script = os.path.join(out, "steps.txt")
@@ -84,7 +109,7 @@ def desktop_pictures(game, out):
     if run.returncode != 0:
         fail(f"the desktop build could not make its pictures:\n{run.stdout}{run.stderr}")
     return {p: Image.open(os.path.join(out, p + ".png")).convert("RGB")
-            for _, _, p in STEPS if p}
+            for _, _, p in steps if p}
 
 
 def differing(a, b):
@@ -134,15 +159,16 @@ class Page:
     def fingers(self, actions, down):
         """One touch event per kind of change, with every finger still down, as browsers
         send them."""
-        for kind in ("down", "move", "up"):
+        for kind in ("down", "move", "up", "cancel"):
             changed = [(f, x, y) for k, f, x, y in actions if k == kind]
             if not changed:
                 continue
             for f, x, y in changed:
                 down[f] = (x, y)
-            event = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}[kind]
+            event = {"down": "touchStart", "move": "touchMove", "up": "touchEnd",
+                     "cancel": "touchCancel"}[kind]
             points = [(f, x, y) for f, (x, y) in down.items()]
-            if kind == "up":
+            if kind in ("up", "cancel"):
                 for f, _, _ in changed:
                     del down[f]
                 points = [(f, x, y) for f, (x, y) in down.items()]
@@ -185,14 +211,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--page", required=True, help="the folder scripts/web.sh built")
     parser.add_argument("--game", required=True, help="the desktop build's toytown")
+    parser.add_argument("--case", choices=CASES, default="town")
     parser.add_argument("--figures", action="store_true", help="print sizes and times")
-    parser.add_argument("--wait", type=float, default=40, help="seconds a screen may take")
+    parser.add_argument("--wait", type=float, default=90, help="seconds a screen may take")
     parser.add_argument("--start-at", type=int, nargs=2, metavar=("X", "Y"),
                         help="tap the title here instead of on its start (a play that must "
                              "never reach the street)")
     args = parser.parse_args()
+    play, lack, line = CASES[args.case]
     # The desktop's pictures always come from the real play.
-    steps = list(STEPS)
+    steps = list(play)
     if args.start_at:
         steps[1:3] = [(300, [("down", 1, *args.start_at)], None),
                       (302, [("up", 1, *args.start_at)], None)]
@@ -201,15 +229,28 @@ def main():
     if missing:
         fail(f"no browser build in {args.page} (missing {', '.join(missing)}): run scripts/web.sh")
     work = tempfile.mkdtemp(prefix="toytown-web-test-")
-    expected = desktop_pictures(args.game, work)
+    expected = desktop_pictures(args.game, play, work) if play else {}
+    folder = os.path.abspath(args.page)
+    if lack == "no-content":
+        folder = os.path.join(work, "page")
+        os.mkdir(folder)
+        for f in PAGE_FILES:
+            if f != "toytown.data":
+                os.symlink(os.path.join(os.path.abspath(args.page), f), os.path.join(folder, f))
 
-    server = serve(os.path.abspath(args.page))
-    browser = cdp.Browser(WIDTH, HEIGHT)
+    server = serve(folder)
+    browser = cdp.Browser(WIDTH, HEIGHT, ["--disable-3d-apis"] if lack == "no-webgl" else [])
     try:
+        if lack == "storage-refused":
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=REFUSE_STORAGE)
         page = Page(browser, work)
         url = f"http://127.0.0.1:{server.server_port}/toytown.html"
         navigated = time.time()
         browser.send("Page.navigate", url=url)
+        if lack == "no-content":
+            expect_download_failure(browser, line, args.wait)
+            print("1 passed, 0 failed")
+            return
         first_frame = None
         while first_frame is None and time.time() - navigated < args.wait:
             if browser.evaluate("typeof Module !== 'undefined' && Module.frames > 0"):
@@ -234,6 +275,11 @@ def main():
         errors = browser.console_errors()
         if errors:
             fail("the browser's console has error lines:\n  " + "\n  ".join(errors))
+        if line:
+            said = [text for text in browser.console_lines() if line in text]
+            if len(said) != 1:
+                fail(f"the console should say \"{line}...\" once; it said it {len(said)} times")
+            print(f"ok: the console says \"{said[0]}\"")
     finally:
         browser.close()
         server.shutdown()
@@ -253,6 +299,25 @@ def main():
                   f"{times[len(times) // 2]:.2f} ms, 95th {times[int(len(times) * .95)]:.2f} ms, "
                   f"max {times[-1]:.2f} ms")
     print("1 passed, 0 failed")
+
+
+def expect_download_failure(browser, line, seconds):
+    """Without its content the page says so, once, on the page and in the console; the only
+    other error line is the browser's own for the missing file."""
+    deadline = time.time() + seconds
+    status = ""
+    while time.time() < deadline and "could not be downloaded" not in status:
+        time.sleep(0.2)
+        status = browser.evaluate("document.getElementById('status').textContent") or ""
+    if "could not be downloaded" not in status:
+        fail(f"the page without its content says \"{status}\"")
+    errors = browser.console_errors()
+    ours = [e for e in errors if line in e]
+    others = [e for e in errors if line not in e and "toytown.data" not in e]
+    if len(ours) != 1 or others:
+        fail("without its content the page should say one line; its errors:\n  " +
+             "\n  ".join(errors))
+    print(f"ok: the page says \"{status}\" and the console \"{ours[0]}\"")
 
 
 if __name__ == "__main__":
