@@ -6,7 +6,7 @@ set(TOYTOWN_WEB_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc CACHE FILEPA
 # Named outright: emscripten's own SDL2 package file (its download-on-demand port) is found
 # first otherwise.
 list(PREPEND CMAKE_FIND_ROOT_PATH ${TOYTOWN_WEB_DEPS})
-foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer freetype nlohmann_json)
+foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer freetype)
   set(${package}_DIR ${TOYTOWN_WEB_DEPS}/lib/cmake/${package} CACHE PATH "" FORCE)
 endforeach()
 set(nlohmann_json_DIR ${TOYTOWN_WEB_DEPS}/share/cmake/nlohmann_json CACHE PATH "" FORCE)
@@ -22,7 +22,6 @@ set(TOYTOWN_SDL_LIBS SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
 # The content is packed into the page's data file under this folder.
 set(TOYTOWN_CONTENT_DIR /content)
 set(TOYTOWN_PCH OFF)
-set(TOYTOWN_BENCH OFF)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/app/web/include)
 # The coroutines come through that shim, and EM_ASM names its arguments $0, $1...
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
