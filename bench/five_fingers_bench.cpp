@@ -1,14 +1,21 @@
-// The logic of a play-ground frame under seeded random play with up to five fingers (the
-// mouse and four touches pressing, moving and lifting anywhere, things carried, dropped
-// and handed over). Nothing draws, so each figure is the frame's logic; the counters are
-// the percentiles of the frames' times in microseconds. The budget is 500 for the 99th.
+// Frames under seeded random play with up to five fingers (the mouse and four touches
+// pressing, moving and lifting anywhere, things carried, dropped and handed over); the
+// counters are the percentiles of the frames' times in microseconds.
+//
+// The play ground: the core's test place, nothing drawing, no UI. The budget is 500 for
+// the 99th.
+//
+// The farmland of the real town as the program runs it, UI services and a renderer into
+// nothing: the plain counters are the logic (the frame less its render phase), the
+// "frame_" ones the whole frame. The aim is 250 for the logic's 99th.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 #include "app/ScriptPlayer.h"
+#include "bench/FiveFingers.h"
+#include "bench/ProgramTown.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
@@ -22,38 +29,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kFrames = 3600;
-constexpr int kFingers = 5;
-constexpr float kWidth = 1920, kHeight = 1080;
-
-/// Each frame each finger may press (when up), move or lift (when down), so one to five
-/// are down at once and several lift in the same frame.
-std::vector<app::ScriptStep> FiveFingerScript(unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), roll(0, 1);
-  std::vector<app::ScriptStep> steps;
-  bool down[kFingers] = {};
-  for (int frame = 2; frame < kFrames; ++frame)
-    for (int f = 0; f < kFingers; ++f) {
-      float r = roll(rng);
-      app::ScriptStep s;
-      s.frame = frame;
-      s.finger = f;
-      s.point = {x(rng), y(rng)};
-      if (!down[f] && r < 0.04f) {
-        s.kind = app::ScriptStep::Kind::Down;
-        down[f] = true;
-      } else if (down[f] && r < 0.03f) {
-        s.kind = app::ScriptStep::Kind::Up;
-        down[f] = false;
-      } else if (down[f] && r < 0.6f) {
-        s.kind = app::ScriptStep::Kind::Move;
-      } else {
-        continue;
-      }
-      steps.push_back(s);
-    }
-  return steps;
-}
 
 void BM_PlaygroundFrameUnderFiveFingers(benchmark::State& state) {
   Log::SetConsole(false);
@@ -66,13 +41,14 @@ void BM_PlaygroundFrameUnderFiveFingers(benchmark::State& state) {
     assets.MakeCurrent();
     device.MakeCurrent();
     w.MakeCurrent();
-    w.Get<Screen>().SetSize(static_cast<int>(kWidth), static_cast<int>(kHeight));
+    w.Get<Screen>().SetSize(1920, 1080);
     w.Get<SceneManager>().SetAssets(&assets);
     if (!w.Get<SceneManager>().LoadSceneNow("Playground")) {
       state.SkipWithError("no Playground scene");
       return;
     }
-    app::ScriptPlayer player(w, FiveFingerScript(static_cast<unsigned>(state.range(0))));
+    app::ScriptPlayer player(
+        w, bench::FiveFingerScript(static_cast<unsigned>(state.range(0)), kFrames));
     std::vector<std::pair<OrderContrl*, Vec3>> start;
     for (OrderContrl* o : w.FindObjectsOfType<OrderContrl>())
       start.emplace_back(o, o->node()->position());
@@ -90,15 +66,48 @@ void BM_PlaygroundFrameUnderFiveFingers(benchmark::State& state) {
       return s.first->node()->position() != s.second;
     }));
   }
-  std::sort(times.begin(), times.end());
-  auto at = [&](double q) { return times[static_cast<size_t>(q * (times.size() - 1))]; };
-  state.counters["p50_us"] = at(0.5);
-  state.counters["p90_us"] = at(0.9);
-  state.counters["p99_us"] = at(0.99);
-  state.counters["max_us"] = times.back();
+  bench::ReportPercentiles(state, times);
   state.counters["things_moved"] = moved;
 }
 BENCHMARK(BM_PlaygroundFrameUnderFiveFingers)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FarmlandUnderFiveFingers(benchmark::State& state) {
+  std::vector<double> logic, frames;
+  int moved = 0;
+  for (auto _ : state) {
+    bench::ProgramTown town;
+    if (!town.Visit("Farmland")) {
+      state.SkipWithError("no scene switcher in Main");
+      return;
+    }
+    app::ScriptPlayer player(
+        town.w, bench::FiveFingerScript(static_cast<unsigned>(state.range(0)), kFrames));
+    std::vector<std::pair<Ref<Node>, Vec3>> start;
+    for (OrderContrl* o : town.w.FindObjectsOfType<OrderContrl>())
+      if (o->node()->root()->name() == "Farmland")
+        start.emplace_back(o->node(), o->node()->position());
+    logic.clear();
+    frames.clear();
+    for (int frame = 0; frame < kFrames + 120; ++frame) {
+      player.BeforeFrame(frame);
+      double us = town.TimedStep();
+      frames.push_back(us);
+      logic.push_back(us - town.renderUs);
+    }
+    moved = static_cast<int>(std::count_if(start.begin(), start.end(), [](const auto& s) {
+      return s.first && s.first->position() != s.second;
+    }));
+  }
+  bench::ReportPercentiles(state, logic);
+  bench::ReportPercentiles(state, frames, "frame_");
+  state.counters["things_moved"] = moved;
+}
+BENCHMARK(BM_FarmlandUnderFiveFingers)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)

@@ -1,11 +1,13 @@
-// The town's own costs: the title's first frame, "Main" loaded in the background (total
-// and the longest frame meanwhile), and one frame of play logic on the street and in the
-// busiest place with four fingers dragging. Logic only: no renderer is attached.
+// The town's own costs: the title's first frame, "Main" loaded in the background as the
+// loading scene does it (to Main's first frame, with the longest frame meanwhile), and
+// one frame of play logic on the street and in the busiest place (the farmland, with the
+// most nodes) with four fingers dragging. Logic only: no renderer is attached.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ModelDrag.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "scenes/SceneContrl.h"
+#include "scenes/SceneToLoad.h"
 
 #ifndef TOYTOWN_CONTENT_DIR
 #define TOYTOWN_CONTENT_DIR "content"
@@ -52,28 +55,47 @@ void BM_TitleFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFirstFrame)->Unit(benchmark::kMillisecond);
 
+/// The title's start control as the program follows it: "Loading" comes up, loads "Main"
+/// in the background and lets it replace itself once its bar is full; timed until Main's
+/// first frame has run. With argument 0 the frames are stepped as fast as they go (the
+/// work); with 1 each frame lasts at least a 60 Hz display's frame, as in the program,
+/// so the background parse and the bar keep their real pace (what a child waits).
 void BM_MainInTheBackground(benchmark::State& state) {
+  const bool paced = state.range(0) != 0;
+  const auto displayFrame =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
   double longest = 0, frames = 0;
   for (auto _ : state) {
     Town t;
-    t.w.Get<SceneManager>().LoadSceneNow("Loading");
-    auto load = t.w.Get<SceneManager>().LoadSceneAsync("Main");
-    load->allowSceneActivation = false;
-    int n = 0;
-    while (!load->isDone() && n < 2000) {
-      if (load->progress() >= 0.9f) load->allowSceneActivation = true;
+    scenename::SceneName = "Main";
+    SceneManager& scenes = t.w.Get<SceneManager>();
+    scenes.LoadSceneNow("Loading");
+    const auto began = Clock::now();
+    int n = 0, mainFrames = 0;
+    while (mainFrames < 2) {
+      if (Clock::now() - began > std::chrono::seconds(60)) {
+        state.SkipWithError("Main did not replace Loading within a minute");
+        return;
+      }
       auto start = Clock::now();
       t.w.Step(kFrame);
       longest = std::max(longest,
                          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (paced) std::this_thread::sleep_until(start + displayFrame);
       ++n;
+      if (scenes.activeSceneName() == "Main") ++mainFrames;
     }
     frames += n;
   }
   state.counters["longest_frame_ms"] = longest;
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MainInTheBackground)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainInTheBackground)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainInTheBackground)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// One frame of logic with four fingers on four draggable things of the place in view,
 /// moving every frame.
@@ -109,7 +131,7 @@ void FourFingers(benchmark::State& state, const char* place) {
   state.counters["fingers_on_things"] = static_cast<double>(at.size());
 }
 void BM_StreetFrame(benchmark::State& s) { FourFingers(s, "Run"); }
-void BM_BusiestPlaceFrame(benchmark::State& s) { FourFingers(s, "Home"); }
+void BM_BusiestPlaceFrame(benchmark::State& s) { FourFingers(s, "Farmland"); }
 BENCHMARK(BM_StreetFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusiestPlaceFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/reflection/ContentJson.h"
 
 namespace tt {
 
@@ -41,8 +42,17 @@ ClothData ReadPiece(const Json& piece, const std::string& where) {
 }  // namespace
 
 std::optional<ClothDic> ParseClothDic(const std::string& text) {
-  Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  ParseError err;
+  auto root = ParseContent(text, "Clothjson", &err);
+  if (!root) {
+    Log::Error("Clothjson: not JSON (", err.ToString(), ")");
+    return std::nullopt;
+  }
+  return ReadClothDic(*root);
+}
+
+std::optional<ClothDic> ReadClothDic(const Json& root) {
+  if (!root.is_object()) {
     Log::Error("Clothjson: not a JSON object");
     return std::nullopt;
   }

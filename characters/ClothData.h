@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ struct ClothDic {
 /// a member of the wrong kind is logged and skipped. None (logged) when the text is not
 /// JSON or its root is not an object.
 std::optional<ClothDic> ParseClothDic(const std::string& text);
+/// The same from text already parsed (the validator's reading of the file): it looks no
+/// deeper than a piece's position, however deep the document nests.
+std::optional<ClothDic> ReadClothDic(const nlohmann::json& root);
 /// The text the authoring component logs and the game reads back.
 std::string ClothDicToJson(const ClothDic& dic);
 

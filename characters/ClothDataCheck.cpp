@@ -21,7 +21,7 @@ void CheckClothjson(const std::filesystem::path& file, AssetDatabase& assets,
   if (!json) return AddParseProblem(err, out);
   std::optional<ClothDic> dic;
   CollectProblems(file, out, [&] {
-    dic = ParseClothDic(json->dump());
+    dic = ReadClothDic(*json);
     return dic.has_value();
   });
   if (!dic) return;

@@ -3,11 +3,11 @@
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
+#include "core/TouchHits.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflection/Reflection.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
@@ -34,13 +34,8 @@ void HangerOrModel::Update() {
     Node* garment = WornGarment(node());
     if (!garment) continue;
     garment->SetLayer(kCarriedLayer);
-    Camera* cam = Camera::main();
-    RaycastHit hit;
-    if (!cam ||
-        !world()->Get<Physics>().Raycast(
-            cam->ScreenPointToRay({touch.position.x, touch.position.y, 0}), hit) ||
-        hit.collider->node() != node())
-      continue;
+    Collider* hit = world()->Get<TouchHits>().Hit3D(touch);
+    if (!hit || hit->node() != node()) continue;
     garment->SetActive(true);
     garment->SetParent(node()->root());
     auto* order = garment->GetComponent<OrderContrl>();

@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
+#include "core/SharedSparkle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -23,7 +24,7 @@ bool OrderContrl::BeEaten() {
       if (Vec2::Distance(mouth->position().xy(), position().xy()) >= kMouthReach) continue;
       if (eater->Character) eater->Character->EatFace();
     }
-    if (Node* fx = world()->Find("eat")) {
+    if (Node* fx = FindSharedSparkle(*world())) {
       system = fx->GetComponent<ParticleSystem>();
       fx->SetPosition(head->position());
       if (system) system->Play();

@@ -2,6 +2,7 @@
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
+#include "core/SharedSparkle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -51,7 +52,7 @@ std::vector<Ref<OrderContrl>> OrderContrl::HoldingCandidates() const {
 
 void OrderContrl::PlayEatFxAt(Vec3 at) {
   // One shared sparkle serves the whole scene, so a missing one is looked up, not copied.
-  if (!EatFx) EatFx = world()->Find("eat");
+  if (!EatFx) EatFx = FindSharedSparkle(*world());
   if (!system && EatFx) system = EatFx->GetComponent<ParticleSystem>();
   if (!EatFx) return;
   EatFx->SetPosition(at);

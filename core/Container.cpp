@@ -4,6 +4,7 @@
 
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
@@ -33,8 +34,7 @@ void Container::Awake() {
   NowCount = node()->childCount();
   if (IsInfinite) MaxCount = INT_MAX;
   collider2d = GetComponent<Collider2D>();
-  Node* fx = world()->Find("eat");
-  particle = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  particle = SharedSparkleSystem(*world());
 }
 
 void Container::StepWithCount() { NowCount = node()->childCount(); }

@@ -1,11 +1,10 @@
 #include "core/ModelDrag.h"
 
+#include "core/TouchHits.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -49,17 +48,14 @@ void ModelDrag::LookUpColliders() {
   coll2D = GetComponent<Collider2D>();
 }
 
-bool ModelDrag::HitsThisNode(Vec2 screen) const {
-  Camera* cam = Camera::main();
+bool ModelDrag::HitsThisNode(const Touch& t) const {
+  auto& hits = world()->Get<TouchHits>();
   if (dimensionality == Dimensionality::_3D) {
-    RaycastHit hit;
-    return world()->Get<Physics>().Raycast(cam->ScreenPointToRay(screen), hit) &&
-           hit.collider->node() == node();
+    Collider* c = hits.Hit3D(t);
+    return c && c->node() == node();
   }
-  // The camera looks along z, so its ray meets the 2D colliders that contain its point.
-  Vec2 at = cam->ScreenToWorldPoint(screen).xy();
-  RaycastHit2D hit = world()->Get<Physics2D>().Raycast(at, Vec2::zero());
-  return hit.collider && hit.collider->node() == node();
+  Collider2D* c = hits.Hit2D(t);
+  return c && c->node() == node();
 }
 
 void ModelDrag::Release(const Touch& t, Vec2 world) {
@@ -114,7 +110,7 @@ void ModelDrag::Update() {
     if (!mine && t.phase != TouchPhase::Began) continue;
     Vec2 worldPoint = cam->ScreenToWorldPoint(t.position).xy();
     if (t.phase == TouchPhase::Began) {
-      if (t.fingerId >= 0 && TouchID < 0 && HitsThisNode(t.position) && SetTouchID(t.fingerId))
+      if (t.fingerId >= 0 && TouchID < 0 && HitsThisNode(t) && SetTouchID(t.fingerId))
         Claim(t, worldPoint);
     } else if (t.phase == TouchPhase::Stationary) {
       TouchPOS = worldPoint;

@@ -51,7 +51,7 @@ class ModelDrag : public TouchFrame {
 
  private:
   void LookUpColliders();
-  bool HitsThisNode(Vec2 screen) const;
+  bool HitsThisNode(const Touch& t) const;
   void Claim(const Touch& t, Vec2 world);
   /// Ended or cancelled: a cancelled finger lets go too, but is never a click.
   void Release(const Touch& t, Vec2 world);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
@@ -28,8 +29,7 @@ TT_REGISTER_COMPONENT(ObjController);
 
 void ObjController::Start() {
   if (node()->childCount() == 1) clone = node()->GetChild(0);
-  Node* fx = world()->Find("eat");
-  particle = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  particle = SharedSparkleSystem(*world());
 }
 
 void ObjController::Update() {

@@ -11,6 +11,7 @@
 #include "core/ModelDrag.h"
 #include "core/PanRange.h"
 #include "core/RigNames.h"
+#include "core/SharedSparkle.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -139,7 +140,7 @@ void OrderContrl::Awake() {
   box = GetComponent<BoxCollider>();
   Character = GetComponent<Figure>();
   StartPos = node()->position();
-  EatFx = world()->Find("eat");
+  EatFx = FindSharedSparkle(*world());
   if (!EatFx) MakeEatFx();
   if (_type != ObjType::human) GetGround();
   // Each later location load sends GetGround again (the scene switcher does).

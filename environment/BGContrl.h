@@ -10,7 +10,7 @@ namespace tt {
 class AudioSource;
 class BoxCollider;
 class Node;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 
 /// The one day/night phase of the town, on the main camera. Each place's sun/moon button

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "scenes/scenename.h"
+#include "scenes/SceneToLoad.h"
 
 namespace tt {
 

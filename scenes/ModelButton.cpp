@@ -1,12 +1,12 @@
 #include "scenes/ModelButton.h"
 
 #include "core/ModelDrag.h"
+#include "core/TouchHits.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
@@ -33,10 +33,8 @@ void ModelButton::Awake() {
 }
 
 bool ModelButton::HitsThisNode(const Touch& t) const {
-  RaycastHit hit;
-  return world()->Get<Physics>().Raycast(
-             Camera::main()->ScreenPointToRay({t.position.x, t.position.y, 0}), hit) &&
-         hit.collider->node() == node();
+  Collider* hit = world()->Get<TouchHits>().Hit3D(t);
+  return hit && hit->node() == node();
 }
 
 void ModelButton::HandOver(int finger) {

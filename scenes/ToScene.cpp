@@ -1,5 +1,6 @@
 #include "scenes/ToScene.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -9,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "scenes/scenename.h"
+#include "scenes/SceneToLoad.h"
 #include "services/MyAnalytics.h"
 
 namespace tt {
@@ -79,7 +80,8 @@ void ToScene::Count() {
     return;
   }
   int c = prefs->GetInt(kCountKey, 0);
-  prefs->SetInt(kCountKey, c + 1);
+  // Saturates: a count at the top of its range stays there rather than wrap.
+  prefs->SetInt(kCountKey, c == INT_MAX ? c : c + 1);
   if (c == 1) MyAnalytics::LogEvent("第二次打开游戏");
 }
 

@@ -10,15 +10,17 @@ case "$mode" in
   apply | --check) ;;
   *) echo "usage: $0 [--check]" >&2; exit 2 ;;
 esac
-command -v clang-format > /dev/null || { echo "clang-format is not installed (scripts/setup.sh installs it)" >&2; exit 2; }
+# One version, pinned: another clang-format lays the same code out differently.
+format=clang-format-14
+command -v "$format" > /dev/null || { echo "$format is not installed (scripts/setup.sh installs it)" >&2; exit 2; }
 mapfile -t files < <(git ls-files '*.h' '*.cpp')
 if [[ "$mode" == apply ]]; then
-  printf '%s\0' "${files[@]}" | xargs -0 -r -n 50 -P "${TOYTOWN_JOBS:-$(nproc)}" clang-format -i --style=file
+  printf '%s\0' "${files[@]}" | xargs -0 -r -n 50 -P "${TOYTOWN_JOBS:-$(nproc)}" "$format" -i --style=file
   exit 0
 fi
 differ=()
 for f in "${files[@]}"; do
-  clang-format --style=file "$f" | cmp -s - "$f" || differ+=("$f")
+  "$format" --style=file "$f" | cmp -s - "$f" || differ+=("$f")
 done
 if ((${#differ[@]})); then
   printf 'not formatted: %s\n' "${differ[@]}"

@@ -118,7 +118,9 @@ void GrownUpGate::Build() {
 
   auto* canvas = node()->AddComponent<Canvas>();
   canvas->sortingOrder = 1000;  // above every other piece of interface
-  // A dimmed veil over the whole screen takes every touch meant for the town below.
+  // A dimmed veil over the whole screen: every touch on it is the gate's alone, so no
+  // button, drag or map pan of the town below sees any of it.
+  canvas->modal = true;
   Node* veil = Box(node(), "Veil", {0, 0}, {0, 0}, Color{0, 0, 0, 0.55f});
   veil->rect()->anchorMin = {0, 0};
   veil->rect()->anchorMax = {1, 1};

@@ -98,8 +98,21 @@ void Input::Frame() {
   UpdateAxes(world_.time().deltaTime);
 }
 
+void Input::Withhold(int fingerId) {
+  if (!FindFinger(fingerId) || IsWithheld(fingerId)) return;
+  withheld_.push_back(fingerId);
+  std::erase_if(touches_, [&](const Touch& t) { return t.fingerId == fingerId; });
+  // The town never saw the primary pointer go down, so it will not see it lift either.
+  if (fingerId == primaryFinger_) primaryDown_ = primaryHeld_ = false;
+}
+
+bool Input::IsWithheld(int fingerId) const {
+  return std::find(withheld_.begin(), withheld_.end(), fingerId) != withheld_.end();
+}
+
 void Input::BeginFrame() {
   std::erase_if(fingers_, [](const Finger& f) { return IsOver(f.touch.phase); });
+  std::erase_if(withheld_, [this](int id) { return !FindFinger(id); });
   for (Finger& f : fingers_) {
     f.previous = f.touch.position;
     f.fresh = false;
@@ -160,13 +173,15 @@ bool Input::Apply(const Event& raw) {
 }
 
 void Input::SettlePhases() {
+  device_.clear();
   touches_.clear();
   for (Finger& f : fingers_) {
     Touch& t = f.touch;
     if (!f.fresh)
       t.phase = t.position.ExactlyEquals(f.previous) ? TouchPhase::Stationary : TouchPhase::Moved;
     t.deltaPosition = t.phase == TouchPhase::Began ? Vec2{} : t.position - f.previous;
-    touches_.push_back(t);
+    device_.push_back(t);
+    if (!IsWithheld(t.fingerId)) touches_.push_back(t);
   }
 }
 
@@ -176,7 +191,7 @@ void Input::UpdatePrimary() {
     Finger* f = FindFinger(primaryFinger_);
     if (!f || IsOver(f->touch.phase)) {
       if (f) pointerPosition_ = f->touch.position;
-      primaryUp_ = true;
+      primaryUp_ = primaryHeld_;  // false for a withheld finger
       primaryHeld_ = false;
       primaryFinger_ = -1;
     }

@@ -43,11 +43,18 @@ class Input : public WorldService {
   void ReleaseMouse(Vec2 position, EventOrigin origin = EventOrigin::Device);
   void SetKey(Key key, bool down);
 
-  // This frame's state.
+  /// Hands a finger down this frame to a layer above the town (a modal piece of
+  /// interface): until it lifts it is missing from the touches and the primary pointer,
+  /// so nothing below sees any of it. Unknown fingers are ignored.
+  void Withhold(int fingerId);
+
+  // This frame's state, without withheld fingers.
   int touchCount() const { return static_cast<int>(touches_.size()); }
   /// Out-of-range indices are logged and give a Canceled touch with finger id -1.
   Touch GetTouch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  /// Every finger on the screen, withheld ones too: what the interface layer reads.
+  const std::vector<Touch>& deviceTouches() const { return device_; }
 
   /// Primary pointer; only button 0 exists (other buttons read false).
   bool GetMouseButtonDown(int button) const { return button == 0 && primaryDown_; }
@@ -88,6 +95,7 @@ class Input : public WorldService {
   bool Apply(const Event& raw);
   Vec2 InsideScreen(Vec2 p) const;
   Finger* FindFinger(int fingerId);
+  bool IsWithheld(int fingerId) const;
   void SettlePhases();
   void UpdatePrimary();
   void UpdateAxes(float dt);
@@ -97,8 +105,10 @@ class Input : public WorldService {
   int hook_;
   std::vector<Event> pending_;
   std::vector<Finger> fingers_;
-  std::vector<Touch> touches_;  // fingers_ as the frame shows them
-  bool mouseButton_ = false;    // finger 0 is held by the mouse (as fed)
+  std::vector<Touch> device_;   // fingers_ as the frame shows them
+  std::vector<Touch> touches_;  // device_ less the withheld fingers
+  std::vector<int> withheld_;
+  bool mouseButton_ = false;  // finger 0 is held by the mouse (as fed)
   bool keys_[4] = {};
   Axis horizontal_{Key::LeftArrow, Key::RightArrow};
   Axis vertical_{Key::DownArrow, Key::UpArrow};

@@ -21,9 +21,14 @@ class Collider : public Component {
   bool Raycast(const Ray& ray, float maxDistance, float& distance) const;
 
  protected:
+  /// May be cached; a shape whose own fields changed tells Physics::Reshaped.
   virtual Bounds WorldBounds() const = 0;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics;
+  int physicsSlot_ = -1;  // where Physics keeps it while enabled
 };
 
 }  // namespace tt

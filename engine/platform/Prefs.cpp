@@ -55,22 +55,22 @@ void Prefs::MakeCurrent() { g_current = this; }
 void Prefs::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;  // first run
-  std::string text;
   ParseError err;
-  std::optional<Json> json;
-  if (ReadWholeFile(file_, text))
-    json = ParseContent(text, file_.string(), &err);
-  else
-    err = {file_.string(), 0, 0, "cannot be read"};
+  std::optional<Json> json = LoadUserFile(file_, &err);
   if (json && json->is_object()) {
     values_ = std::move(*json);
     return;
   }
   if (json) err = {file_.string(), 1, 1, "is not a JSON object"};
-  Log::Error("prefs file is corrupt (", err.ToString(), "); starting from defaults");
-  // Replaced now, so the next start does not report it again.
-  values_ = Json::object();
-  Save();
+  // Set aside, not overwritten: the next start begins afresh and the bad file can still
+  // be looked at.
+  std::filesystem::path aside = file_;
+  aside += ".refused";
+  std::filesystem::rename(file_, aside, ec);
+  Log::Error("prefs file refused (", err.ToString(), "); ",
+             ec ? "it could not be set aside (" + ec.message() + ")"
+                : "set aside as \"" + aside.filename().string() + "\"",
+             "; starting from defaults");
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {

@@ -9,8 +9,9 @@ class PlatformBackend;
 
 /// The persistent key-value store: integer and string keys in one JSON file. Every
 /// change is written at once, atomically (temporary file, flush, rename), so a crash
-/// leaves the old file or the new one, never half of one. A corrupt or unreadable file
-/// is reported once and replaced by defaults.
+/// leaves the old file or the new one, never half of one. A file that is corrupt,
+/// unreadable, too large or too deeply nested is reported once and renamed to
+/// "<file>.refused", and every key starts from its default.
 class Prefs {
  public:
   explicit Prefs(std::filesystem::path file);

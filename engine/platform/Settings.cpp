@@ -35,7 +35,8 @@ bool Settings::LoadOverrides(const std::filesystem::path& file) {
 
 bool Settings::LoadFile(const std::filesystem::path& file, bool defaults) {
   ParseError err;
-  auto json = LoadContentFile(file, &err);
+  // The user's file is bounded as the prefs are; the shipped one is content.
+  auto json = defaults ? LoadContentFile(file, &err) : LoadUserFile(file, &err);
   if (!json) {
     // The settings are no part of the game: a broken file leaves them empty, as shipped.
     Log::Error(defaults ? "settings file does not parse, going on without it: "

@@ -31,6 +31,28 @@ void OffsetToLineColumn(std::string_view text, size_t offset, int& line, int& co
   }
 }
 
+// Where arrays and objects first nest deeper than `maxDepth` (outside strings), or npos.
+size_t TooDeepAt(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 std::string ParseError::ToString() const {
@@ -85,6 +107,32 @@ std::optional<Json> LoadContentFile(const std::filesystem::path& path, ParseErro
   std::string text;
   if (!ReadWholeFile(path, text)) {
     if (error) *error = {path.string(), 0, 0, "cannot be read"};
+    return std::nullopt;
+  }
+  return ParseContent(text, path.string(), error);
+}
+
+std::optional<Json> LoadUserFile(const std::filesystem::path& path, ParseError* error) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kUserFileMaxBytes) {
+    if (error)
+      *error = {path.string(), 0, 0,
+                "is larger than " + std::to_string(kUserFileMaxBytes) + " bytes"};
+    return std::nullopt;
+  }
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    if (error) *error = {path.string(), 0, 0, "cannot be read"};
+    return std::nullopt;
+  }
+  size_t at = TooDeepAt(text, kUserFileMaxDepth);
+  if (at != std::string_view::npos) {
+    if (error) {
+      *error = {path.string(), 0, 0,
+                "nests deeper than " + std::to_string(kUserFileMaxDepth) + " levels"};
+      OffsetToLineColumn(text, at + 1, error->line, error->column);
+    }
     return std::nullopt;
   }
   return ParseContent(text, path.string(), error);

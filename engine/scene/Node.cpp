@@ -186,6 +186,8 @@ void Node::MarkSubtreeDirty() {
     open.pop();
     if (n->worldDirty_) continue;
     n->worldDirty_ = true;
+    ++n->transformVersion_;
+    if (n->transformWatchers_ > 0) world_->TransformWentStale(*n);
     for (auto& c : n->children_) open.push(c.get());
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,15 @@ class Node : public Object {
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
   /// World scale, ignoring skew from rotated parents.
   Vec3 lossyScale() const;
+  /// Grows each time the world transform goes stale (a change here or above), so a value
+  /// computed from it can tell it is old.
+  uint64_t transformVersion() const { return transformVersion_; }
+  /// While watched (counted), the world's transform listeners hear each time the world
+  /// transform goes stale (World::AddTransformListener).
+  void WatchTransform() { ++transformWatchers_; }
+  void UnwatchTransform() {
+    if (transformWatchers_ > 0) --transformWatchers_;
+  }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -159,6 +169,8 @@ class Node : public Object {
   // A clean node has clean ancestors, so a dirty one has a dirty subtree.
   mutable WorldTransform world_transform_;
   mutable bool worldDirty_ = true;
+  uint64_t transformVersion_ = 0;
+  int transformWatchers_ = 0;
   std::unique_ptr<RectData> rect_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

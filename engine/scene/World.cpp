@@ -492,6 +492,20 @@ void World::RemoveHook(int id) {
     if (h.id == id) h.fn = nullptr;
 }
 
+int World::AddTransformListener(std::function<void(Node&)> fn) {
+  int id = nextHook_++;
+  transformListeners_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void World::RemoveTransformListener(int id) {
+  std::erase_if(transformListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void World::TransformWentStale(Node& n) {
+  for (auto& [id, fn] : transformListeners_) fn(n);
+}
+
 void World::RunHooks(Phase p) {
   size_t n = hooks_.size();
   for (size_t i = 0; i < n; ++i)

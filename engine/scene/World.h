@@ -91,6 +91,10 @@ class World {
 
   int AddHook(Phase phase, std::function<void()> fn);
   void RemoveHook(int id);
+  /// `fn` hears of every watched node (Node::WatchTransform) whose world transform has
+  /// just gone stale. It runs inside the change, so it may only take note.
+  int AddTransformListener(std::function<void(Node&)> fn);
+  void RemoveTransformListener(int id);
 
   template <class T>
   T& Get();
@@ -118,6 +122,7 @@ class World {
   void RunInvokes();
   void RunRoutines();
   void RunHooks(Phase p);
+  void TransformWentStale(Node& n);
   void RunDestroys();
   void TearDown(Node* n);
   void TearDown(Component* c);
@@ -165,6 +170,7 @@ class World {
   };
   std::vector<Hook> hooks_;
   int nextHook_ = 1;
+  std::vector<std::pair<int, std::function<void(Node&)>>> transformListeners_;
 
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<WorldService*> serviceOrder_;

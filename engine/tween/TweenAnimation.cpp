@@ -14,7 +14,43 @@ void TweenAnimation::Start() {
                .SetRelative(isRelative)
                .SetAutoKill(autoKill)
                .OnComplete([this] { onComplete.Invoke(); });
-  if (!autoPlay) tween_.Pause();
+  built_ = true;
+  switch (askedBeforeStart_) {
+    case Asked::Nothing:
+      if (!autoPlay) tween_.Pause();
+      break;
+    case Asked::Play:
+      break;
+    case Asked::Pause:
+      tween_.Pause();
+      break;
+    case Asked::Kill:
+      tween_.Kill();
+      break;
+  }
+}
+
+bool TweenAnimation::AskBeforeStart(Asked asked) {
+  if (built_) return false;
+  askedBeforeStart_ = asked;
+  return true;
+}
+
+void TweenAnimation::Play() {
+  if (!AskBeforeStart(Asked::Play)) tween_.Play();
+}
+
+void TweenAnimation::Pause() {
+  if (!AskBeforeStart(Asked::Pause)) tween_.Pause();
+}
+
+// Nothing has moved before the first frame, so a restart asked then is a play.
+void TweenAnimation::Restart() {
+  if (!AskBeforeStart(Asked::Play)) tween_.Restart();
+}
+
+void TweenAnimation::Kill() {
+  if (!AskBeforeStart(Asked::Kill)) tween_.Kill();
 }
 
 Tween TweenAnimation::Build() {

@@ -29,8 +29,10 @@ void BindEnum(EnumBuilder<TweenAnimationType>& e);
 
 /// A tween set up in content on a node. It builds its tween in Start (so fields set
 /// after the component was added still count, and a node that starts inactive builds
-/// it when first active); before that, Play, Pause, Restart and Kill do nothing.
-/// Restart replays a finished animation only when `autoKill` is off.
+/// it when first active). Play, Pause, Restart and Kill asked before then are kept, the
+/// last one wins, and act on the tween as it is built: an animation shown and started in
+/// the same frame plays from its first frame. Restart replays a finished animation only
+/// when `autoKill` is off.
 class TweenAnimation : public Component {
  public:
   /// Content fields and bindable methods (engine/reflection/Reflection.h).
@@ -52,11 +54,11 @@ class TweenAnimation : public Component {
   /// After the last cycle.
   Event<> onComplete;
 
-  void Play() { tween_.Play(); }
-  void Pause() { tween_.Pause(); }
+  void Play();
+  void Pause();
   /// From the beginning, delay included.
-  void Restart() { tween_.Restart(); }
-  void Kill() { tween_.Kill(); }
+  void Restart();
+  void Kill();
   const Tween& tween() const { return tween_; }
 
  protected:
@@ -64,8 +66,13 @@ class TweenAnimation : public Component {
   void OnDestroy() override { tween_.Kill(); }
 
  private:
+  enum class Asked { Nothing, Play, Pause, Kill };
+  /// Before Start: remembers the call for Start; after it: false.
+  bool AskBeforeStart(Asked asked);
   Tween Build();
   Tween tween_;
+  bool built_ = false;
+  Asked askedBeforeStart_ = Asked::Nothing;
 };
 
 }  // namespace tt

@@ -33,6 +33,9 @@ class Canvas : public Component {
   float matchWidthOrHeight = 0.5f;
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
+  /// A finger that lands on one of its elements belongs to the interface alone: the
+  /// world's touches never show it (EventSystem). For what stands over the whole town.
+  bool modal = false;
 
   /// Screen pixels per canvas unit for the given screen.
   float ScaleFactorFor(int screenWidth, int screenHeight) const;

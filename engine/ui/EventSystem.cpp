@@ -59,7 +59,7 @@ void EventSystem::PointersFromInput(const World& world, std::vector<PointerSampl
   const Input* input = world.TryGet<Input>();
   if (!input) return;
   bool mouseFingerDown = false;
-  for (const Touch& t : input->touches()) {
+  for (const Touch& t : input->deviceTouches()) {
     bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
     out.push_back({t.fingerId, t.position, down});
     mouseFingerDown |= t.fingerId == Input::kMouseFinger;
@@ -124,6 +124,7 @@ void EventSystem::Step(Pointer& p, const PointerSample& s) {
     if (!press) press = FindHandler<IPointerClickHandler>(over);
     d.pointerPress = press;
     d.pointerDrag = FindHandler<IDragHandler>(over);
+    HoldIfModal(s.id, over);
     Send<IPointerDownHandler>(d.pointerPress, [&](auto& h) { h.OnPointerDown(d); });
   } else if (s.down && p.down) {
     if (d.pointerDrag && !d.dragging &&
@@ -141,6 +142,12 @@ void EventSystem::Step(Pointer& p, const PointerSample& s) {
   } else if (!s.down && p.down) {
     Release(p);
   }
+}
+
+void EventSystem::HoldIfModal(int pointerId, Node* over) {
+  Canvas* canvas = over ? over->GetComponentInParent<Canvas>() : nullptr;
+  if (!canvas || !canvas->modal) return;
+  if (Input* input = world_.TryGet<Input>()) input->Withhold(pointerId);
 }
 
 void EventSystem::Release(Pointer& p) {

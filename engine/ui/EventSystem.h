@@ -24,7 +24,8 @@ struct PointerSample {
 /// down handler (or else click handler) above it; a release over the same click handler
 /// clicks. A drag begins once the pointer is `dragThreshold` pixels from where it
 /// pressed; if the drag handler is not the node that took the press, the press is
-/// released (and cannot click).
+/// released (and cannot click). A press on an element of a modal canvas is withheld from
+/// the world's Input: the town below sees nothing of that finger until it lifts.
 class EventSystem : public WorldService {
  public:
   using PointerSource = std::function<void(std::vector<PointerSample>& out)>;
@@ -51,6 +52,7 @@ class EventSystem : public WorldService {
     bool down = false;
   };
   void Step(Pointer& p, const PointerSample& s);
+  void HoldIfModal(int pointerId, Node* over);
   void Release(Pointer& p);
   void UpdateHover(Pointer& p, Node* hit);
 

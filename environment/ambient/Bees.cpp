@@ -1,5 +1,6 @@
 #include "environment/ambient/Bees.h"
 
+#include "core/SharedSparkle.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
@@ -19,8 +20,7 @@ void Bees::Start() {
     for (int look = 0; look < 2 && look < node()->childCount(); ++look)
       node()->GetChild(look)->SetActive(index == look);
   }
-  Node* fx = world()->Find("eat");
-  particle = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  particle = SharedSparkleSystem(*world());
 }
 
 void Bees::OnClick() {

@@ -7,7 +7,7 @@
 
 namespace tt {
 
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 
 /// Chasing lights: every `time` seconds each child light takes the next picture of

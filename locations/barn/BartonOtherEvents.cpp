@@ -2,6 +2,7 @@
 
 #include "characters/ArmatureUtil.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -60,10 +61,7 @@ void BartonOtherEvents::UnLock() {
   AudionManager::GetInstance()->PlaySound(kUnlockSound);
   state_unlock = UAC_kl_lock ? UAC_kl_lock->animation.Play("开锁", 1) : nullptr;
   Unlock = true;
-  if (Node* fx = world()->Find("eat")) {
-    fx->SetPosition(Key->position());
-    if (auto* p = fx->GetComponent<ParticleSystem>()) p->Play();
-  }
+  PlaySharedSparkle(*world(), Key->position());
   MyAnalytics::LogEvent("羊圈救恐龙");
   if (auto* key = Key->GetComponent<OrderContrl>())
     key->destroy();

@@ -2,6 +2,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
@@ -22,7 +23,7 @@ void Wool::Start() {
   Myself = GetComponent<OrderContrl>();
   if (auto* drag = GetComponent<ModelDrag>())
     drag->OverEvent.AddListener(this, [this] { Compound(); });
-  if (Node* fx = world()->Find("eat")) system = fx->GetComponent<ParticleSystem>();
+  system = SharedSparkleSystem(*world());
 }
 
 void Wool::Compound() {

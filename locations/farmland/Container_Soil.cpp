@@ -2,6 +2,7 @@
 
 #include "characters/ArmatureUtil.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -52,8 +53,7 @@ void Container_Soil::Start() {
     flowerDic[s.Key] = s.Flower;
   }
   MaxY = collider2d ? collider2d->bounds().max().y : node()->position().y;
-  Node* fx = world()->Find("eat");
-  ps = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  ps = SharedSparkleSystem(*world());
   if (StartHave) {
     Sow();
     a = Random::Range(0, 3);

@@ -27,7 +27,9 @@ void Flower::Start() {
   }
 }
 
+// Shown again with its place, the set keeps the produce it hangs: only a new crop hangs more.
 void Flower::OnEnable() {
+  if (hanging_) return;
   if (!Template) {
     Log::Error("harvest set ", node()->Path(), " has no produce template: nothing hangs");
     return;
@@ -46,6 +48,7 @@ void Flower::OnEnable() {
     if (auto* o = piece->GetComponent<OrderContrl>()) o->FitBox();
     piece->SetName(node()->name());
   }
+  hanging_ = true;
   withered = false;
 }
 
@@ -63,6 +66,7 @@ void Flower::SetModel(Node* model) {
 void Flower::LateUpdate() {
   if (!Empty() || withered || !DragonModel) return;
   withered = true;
+  hanging_ = false;
   DragonModel->SetActive(false);
   node()->SetActive(false);
   Node* crop = node()->parent();

@@ -37,6 +37,10 @@ class Flower : public Component {
   void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  /// This crop's produce has been hung (some of it may have been picked since).
+  bool hanging_ = false;
 };
 
 }  // namespace tt

@@ -11,6 +11,11 @@
 
 namespace tt {
 
+namespace {
+// How near the spout must come to the point two above a bed.
+constexpr float kReach = 1.7f;
+}  // namespace
+
 void Kettle::Bind(TypeBuilder<Kettle>& t) {
   t.Field("IsNPK", &Kettle::IsNPK).Field("Play", &Kettle::Play).Method("Init", &Kettle::Init);
 }
@@ -56,21 +61,28 @@ void Kettle::Care(Container_Soil& bed) const {
 bool Kettle::Watering() {
   if (!Pos) return false;
   Vec2 spout = Pos->position().xy();
+  // Neighbouring beds' reaches overlap: the stream falls on the nearest.
+  Container_Soil* bed = nullptr;
+  float nearest = kReach;
   for (const auto& soil : _Soils) {
-    Container_Soil* bed = soil.get();
-    if (!bed || Vec2::Distance(bed->Pos() + Vec2{0, 2}, spout) >= 1.7f) continue;
-    if (Play && Water) Water->SetActive(true);
-    if (source && !source->isPlaying()) source->Play();
-    Care(*bed);
-    if (tf && !tf->activeSelf()) tf->SetActive(true);
-    if (!tweener) {
-      tweener_1.Kill();
-      tweener_1 = {};
-      tweener = Tweens::Rotate(node(), {0, 0, 33}, 0.3f, RotateMode::Fast);
+    if (!soil) continue;
+    const float d = Vec2::Distance(soil->Pos() + Vec2{0, 2}, spout);
+    if (d < nearest) {
+      nearest = d;
+      bed = soil.get();
     }
-    return true;
   }
-  return false;
+  if (!bed) return false;
+  if (Play && Water) Water->SetActive(true);
+  if (source && !source->isPlaying()) source->Play();
+  Care(*bed);
+  if (tf && !tf->activeSelf()) tf->SetActive(true);
+  if (!tweener) {
+    tweener_1.Kill();
+    tweener_1 = {};
+    tweener = Tweens::Rotate(node(), {0, 0, 33}, 0.3f, RotateMode::Fast);
+  }
+  return true;
 }
 
 void Kettle::Pouring() {

@@ -56,22 +56,31 @@ std::shared_ptr<Sprite> Tree::DrawKind() {
 }
 
 void Tree::OnClick() {
-  if (!Empty()) return;
-  StartCoroutine(Grow(random ? DrawKind() : FruitSprite));
+  if (!Empty() || growing_) return;
+  growing_ = random ? DrawKind() : FruitSprite;
+  nextSlot_ = 0;
+  // Called by name while the place is away, the crop starts when the tree is seen again.
+  if (node()->activeInHierarchy()) StartCoroutine(Grow());
 }
 
-Routine Tree::Grow(std::shared_ptr<Sprite> fruit) {
-  for (int i = 0; i + 1 < node()->childCount(); ++i) {
-    Node* slot = node()->GetChild(i);
+// Leaving the place stops the growing routine; the crop goes on from the slot it reached.
+void Tree::OnEnable() {
+  if (growing_) StartCoroutine(Grow());
+}
+
+Routine Tree::Grow() {
+  while (nextSlot_ + 1 < node()->childCount()) {
+    Node* slot = node()->GetChild(nextSlot_++);
     if (Node* piece = Template ? Template(slot->position(), slot->rotation(), slot) : nullptr) {
       piece->SetLocalPosition(Vec3::zero());
-      if (auto* sr = piece->GetComponent<SpriteRenderer>()) sr->sprite = fruit;
+      if (auto* sr = piece->GetComponent<SpriteRenderer>()) sr->sprite = growing_;
       if (auto* o = piece->GetComponent<OrderContrl>()) o->FitBox();
       piece->SetLocalScale(Vec3::zero());
       Tweens::Scale(piece, 1.0f, 0.4f);
     }
     co_await WaitForSeconds(0.5f);
   }
+  growing_.reset();
 }
 
 void Tree::Update() {

@@ -37,12 +37,17 @@ class Tree : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void Update() override;
 
  private:
   /// A kind other than the last one; with fewer than two kinds there is no other.
   std::shared_ptr<Sprite> DrawKind();
-  Routine Grow(std::shared_ptr<Sprite> fruit);
+  /// Fills the slots from `nextSlot_` with `growing_`, one every half second.
+  Routine Grow();
+  /// The kind of the crop now growing; empty when none grows.
+  std::shared_ptr<Sprite> growing_;
+  int nextSlot_ = 0;
 };
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/ParticleSystem.h"
@@ -88,11 +89,7 @@ void CompoundContrl::Compound() {
     Sr->sprite = (*pictures)[b.picture];
   else
     Log::Error("bouquet picture ", b.picture, " missing for ", node()->Path());
-  if (Node* fx = world()->Find("eat"))
-    if (auto* sparkle = fx->GetComponent<ParticleSystem>()) {
-      fx->SetPosition(node()->position());
-      sparkle->Play();
-    }
+  PlaySharedSparkle(*world(), node()->position());
   if (order) order->FitBox();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/content/NodeTemplateCodec.h"
@@ -71,8 +72,7 @@ void SyntheticSeed::Start() {
   Sr_Y = RendererOf(_Yellow);
   SR_mixed_liquor = RendererOf(mixed_liquor);
   StartCoroutine(PauseBubbles());
-  Node* fx = world()->Find("eat");
-  common = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  common = SharedSparkleSystem(*world());
   Source = GetComponent<AudioSource>();
 }
 

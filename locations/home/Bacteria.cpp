@@ -1,5 +1,6 @@
 #include "locations/home/Bacteria.h"
 
+#include "core/SharedSparkle.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
@@ -49,8 +50,7 @@ void Bacteria::Awake() {
 }
 
 void Bacteria::Start() {
-  Node* fx = world()->Find("eat");
-  system = fx ? fx->GetComponent<ParticleSystem>() : nullptr;
+  system = SharedSparkleSystem(*world());
   if (button) button->MyOnClick.AddListener(this, [this] { OnClick(); });
   // The first germ of a game speaks for it, so a short game is reported once.
   Node* game = GameRoot();

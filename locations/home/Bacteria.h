@@ -11,7 +11,7 @@ namespace tt {
 class ModelButton;
 class MoveCamera;
 class ParticleSystem;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 class TweenAnimation;
 

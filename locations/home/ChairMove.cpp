@@ -23,10 +23,17 @@ TT_REGISTER_COMPONENT(ChairMove);
 void ChairMove::Update() {
   Camera* cam = Camera::main();
   if (!cam) return;
-  for (const Touch& t : world()->Get<Input>().touches()) {
+  const auto& touches = world()->Get<Input>().touches();
+  // Its finger ended in a frame the chair did not see (the home was left while it was
+  // held): let go, or no finger could take the chair again.
+  if (fingerId >= 0 && std::none_of(touches.begin(), touches.end(),
+                                    [this](const Touch& t) { return t.fingerId == fingerId; }))
+    LetGo();
+  for (const Touch& t : touches) {
     RaycastHit hit;
     if (world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit)) {
-      if (hit.collider->node() == node() && t.phase == TouchPhase::Began &&
+      // Only a free chair is taken: it stays with the finger that first touched it.
+      if (hit.collider->node() == node() && t.phase == TouchPhase::Began && TouchID < 0 &&
           SetTouchID(t.fingerId)) {
         ModelDrag::haveClick = true;
         fingerId = t.fingerId;
@@ -40,11 +47,15 @@ void ChairMove::Update() {
       Vec3 at = node()->position();
       at.x = std::clamp(cam->ScreenToWorldPoint(t.position).x, MinValue, MaxValue);
       node()->SetPosition(at);
-    } else if (t.phase == TouchPhase::Ended) {
-      TouchID = fingerId = kFreeFinger;
-      ModelDrag::haveClick = false;
+    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      LetGo();
     }
   }
+}
+
+void ChairMove::LetGo() {
+  TouchID = fingerId = kFreeFinger;
+  ModelDrag::haveClick = false;
 }
 
 }  // namespace tt

@@ -18,6 +18,10 @@ class ChairMove : public TouchFrame {
 
  protected:
   void Update() override;
+
+ private:
+  /// Frees the chair for the next finger (a cancelled one lets go as an ended one does).
+  void LetGo();
 };
 
 }  // namespace tt

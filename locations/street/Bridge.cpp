@@ -1,5 +1,7 @@
 #include "locations/street/Bridge.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -19,6 +21,7 @@ constexpr float kRideTime = 1;
 constexpr float kSpeedFromLeft = 0.18f;
 constexpr float kSpeedFromRight = 0.16f;
 constexpr float kAfterExit = 0.01f;
+constexpr float kAtBank = 0.01f;
 }  // namespace
 
 void BindEnum(EnumBuilder<bridge>& e) {
@@ -87,6 +90,7 @@ void Bridge::OnTriggerStay2D(Collider2D& other) {
   if (finish && !BacksOntoWater(*other.node())) return;
   Node* part = Part();
   if (!part) return;
+  if (WaitsForRaft(*other.node())) return;
   finish = true;
   if (source) source->Play();
   if (_bridge == bridge::bridge_t) {
@@ -129,6 +133,17 @@ void Bridge::SetCarDown(bool fromLeft) {
 bool Bridge::BacksOntoWater(const Node& car) const {
   if (_bridge != bridge::bridge_s || !landed_ || ride_.IsActive()) return false;
   return isLeft ? car.position().x > landedX_ : car.position().x < landedX_;
+}
+
+bool Bridge::WaitsForRaft(Node& car) {
+  if (_bridge != bridge::bridge_s) return false;
+  const bool onRaftsSide = (car.position().x > node()->position().x) != isLeft;
+  const float bank = isLeft ? kLeftBank : kRightBank;
+  if (onRaftsSide && std::abs(Part()->localPosition().x - bank) < kAtBank) return false;
+  if (!moveCar) moveCar = car.GetComponent<MoveCar>();
+  if (moveCar) moveCar->Speed = 0;
+  if (!onRaftsSide) MeetCar();
+  return true;
 }
 
 void Bridge::Finish() {

@@ -53,6 +53,9 @@ class Bridge : public Component {
   /// After a ride the car still stands on the platform: backing towards the water takes
   /// it across again instead of driving it over the river.
   bool BacksOntoWater(const Node& car) const;
+  /// The raft takes the car only from the bank it waits at: a car that finds it at the
+  /// far bank (back round the loop, or through the rainbow gate) stops while it comes over.
+  bool WaitsForRaft(Node& car);
   bool landed_ = false;
   float landedX_ = 0;
   Tween ride_;

@@ -5,11 +5,13 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/SharedSparkle.h"
+#include "core/TouchHits.h"
 #include "engine/base/Log.h"
 #include "engine/content/NodeTemplateCodec.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -36,22 +38,22 @@ void MakeForage::Start() {
   if (!box)
     Log::Error("MakeForage: the dispenser \"", node()->Path(),
                "\" has no BoxCollider; it cannot be touched");
-  if (Node* eat = world()->Find("eat")) particle = eat->GetComponent<ParticleSystem>();
+  particle = SharedSparkleSystem(*world());
   if (!Template) Log::Error("MakeForage: the dispenser \"", node()->Path(), "\" has no Template");
 }
 
 void MakeForage::Update() {
   Camera* cam = Camera::main();
   if (!cam || !box || !Template) return;
-  // Every new finger is aimed before any piece comes out: a fresh piece lies in front of
-  // the rack and would hide it from a second finger landing in the same frame.
+  // Every new finger is aimed before any piece comes out (the frame's hits stand for the
+  // whole frame): a fresh piece lies in front of the rack and must not hide it from a
+  // second finger landing in the same frame.
   std::vector<std::pair<int, Vec3>> pulls;
   for (const Touch& t : world()->Get<Input>().touches()) {
     if (t.phase != TouchPhase::Began) continue;
-    RaycastHit hit;
-    if (world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit) &&
-        hit.collider == box.get())
-      pulls.emplace_back(t.fingerId, Vec3{hit.point.x, hit.point.y, 0});
+    Vec3 point;
+    if (world()->Get<TouchHits>().Hit3D(t, &point) == box.get())
+      pulls.emplace_back(t.fingerId, Vec3{point.x, point.y, 0});
   }
   for (const auto& [finger, at] : pulls) {
     SetTouchID(finger);

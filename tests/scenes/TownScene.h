@@ -80,6 +80,31 @@ struct TownScene {
     input.ReleaseMouse(ScreenPoint(finger));
     Frames(1);
   }
+  /// Whether the world point shows on the screen, clear of its edges by `margin` pixels.
+  bool OnScreen(Vec3 at, float margin = 100) {
+    const Vec2 s = ScreenPoint(at);
+    const auto& screen = w.Get<tt::Screen>();
+    return s.x > margin && s.x < screen.width() - margin && s.y > 0 && s.y < screen.height();
+  }
+  /// A finger drags the scenery across the screen at the height `y` (pixels) and lifts.
+  void Swipe(float fromX, float toX, float y = 700) {
+    Input& input = w.Get<Input>();
+    input.PressMouse({fromX, y});
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      input.MoveMouse({fromX + (toX - fromX) * i / 10, y});
+      Frames(1);
+    }
+    input.ReleaseMouse({toX, y});
+    Seconds(1);
+  }
+  /// Swipes the view toward the world point until it is in view, as far as the limits let.
+  void PanTo(Vec3 at) {
+    for (int swipe = 0; swipe < 4 && !OnScreen(at); ++swipe) {
+      const bool right = ScreenPoint(at).x > w.Get<tt::Screen>().width() / 2;
+      Swipe(right ? 1800 : 120, right ? 120 : 1800);
+    }
+  }
   int Errors() const { return log.Count(LogLevel::Error); }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/SpriteDrag.h"
 #include "tests/core/CoreFixture.h"
 
@@ -13,11 +15,11 @@ struct Dragged {
   ModelDrag* drag;
   std::vector<std::string> events;
   int drags = 0;
-  Dragged(Town& t, const char* name, Vec3 at) {
+  Dragged(Town& t, const char* name, Vec3 at, float size = 1) {
     World::BuildScope scope(t.w);
     Node* n = t.w.CreateNode(name, t.home);
     n->SetPosition(at);
-    n->AddComponent<BoxCollider>()->size = {1, 1, 0.2f};
+    n->AddComponent<BoxCollider>()->size = {size, size, 0.2f};
     drag = n->AddComponent<ModelDrag>();
   }
   void Listen() {
@@ -93,6 +95,44 @@ TEST(Drag, TheFrontMostOfOverlappingObjectsClaimsTheFinger) {
   t.Frames(1);
   EXPECT_TRUE(front.drag->isClick);
   EXPECT_FALSE(back.drag->isClick);
+}
+
+// The one taken jumps above the finger, uncovering the other under the same finger: that
+// one must still not be taken, whichever of the two updates first. Of two at one depth,
+// the smaller (lying inside the other's box) is the one the finger is on.
+TEST(Drag, AFingerTakesOnlyTheFrontMostOfOverlappingThingsThatMoveWhenTaken) {
+  struct Case {
+    const char* name;
+    float takenZ, otherZ, takenSize;
+    bool takenFirst;
+  } cases[] = {
+      {"in front, updating first", 0.1f, 0.5f, 1, true},
+      {"in front, updating last", 0.1f, 0.5f, 1, false},
+      {"smaller at one depth, updating first", 0.3f, 0.3f, 0.4f, true},
+      {"smaller at one depth, updating last", 0.3f, 0.3f, 0.4f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Town t;
+    std::optional<Dragged> taken, other;
+    auto makeTaken = [&] { taken.emplace(t, "taken", Vec3{0.3f, 0, c.takenZ}, c.takenSize); };
+    if (c.takenFirst) makeTaken();
+    other.emplace(t, "other", Vec3{0, 0, c.otherZ});
+    if (!c.takenFirst) makeTaken();
+    taken->Listen();
+    other->Listen();
+    t.Frames(1);
+    Vec2 at = t.Screen({0.2f, 0});
+    t.input().PressFinger(1, at);
+    t.Frames(1);
+    EXPECT_TRUE(taken->drag->isClick);
+    EXPECT_FALSE(other->drag->isClick);
+    EXPECT_NEAR(other->drag->node()->position().y, 0, 1e-5);
+    t.input().ReleaseFinger(1, at);
+    t.Frames(1);
+    EXPECT_EQ(taken->events, (std::vector<std::string>{"begin", "over", "click"}));
+    EXPECT_TRUE(other->events.empty());
+  }
 }
 
 TEST(Drag, WithCanmoveOffTheNodeStaysWhileEventsFlow) {

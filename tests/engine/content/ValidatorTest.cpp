@@ -10,6 +10,7 @@
 #include "engine/content/Validator.h"
 #include "engine/render/Sprite.h"
 #include "tests/engine/content/Fixtures.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt::test {
 namespace {
@@ -188,6 +189,22 @@ TEST(Validator, ATreeTooDeepIsOneProblemNotAStackOverflow) {
     EXPECT_NE(problems[0].message.find("nest more than 256 levels"), std::string::npos)
         << problems[0].ToString();
   }
+}
+
+TEST(Validator, AClothingTextNestedAHundredThousandDeepIsAProblemNotAStackOverflow) {
+  ContentDir dir;
+  dir.Write("scenes/index.json", R"({"scenes": ["Main"]})");
+  dir.Write("scenes/Main.json", R"({"roots": [{"name": "fine"}]})");
+  dir.Write("settings.json", "{}");
+  dir.Write("text/Clothjson.json",
+            "{\"Dic\": {\"yi1\": " + std::string(100000, '[') + std::string(100000, ']') + "}}");
+  AssetDatabase db(dir.root());
+  LogCapture quiet;
+  std::vector<ContentProblem> problems;
+  test::RunOnSmallStack(1 << 20, [&] { problems = ValidateContent(db); });
+  ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems[0].ToString());
+  EXPECT_NE(problems[0].message.find("yi1 is not an object"), std::string::npos)
+      << problems[0].ToString();
 }
 
 // A clip's file is the build's output; a name that only a file left by an earlier build

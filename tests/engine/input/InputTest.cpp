@@ -131,6 +131,39 @@ TEST(Input, PrimaryPointerFollowsTheFirstFingerDownUntilItLifts) {
   EXPECT_FALSE(in.GetMouseButton(2));
 }
 
+TEST(Input, AWithheldFingerIsGoneFromTouchesAndThePrimaryPointerUntilItLifts) {
+  World w;
+  Input& in = w.Get<Input>();
+  // As the interface layer does: in the Input phase, right after the touches are read.
+  w.AddHook(Phase::Input, [&] {
+    for (const Touch& t : in.deviceTouches())
+      if (t.fingerId == 0 && t.phase == TouchPhase::Began) in.Withhold(0);
+  });
+  bool primarySeen = false;
+  auto frame = [&] {
+    std::vector<Seen> got = Frame(w);
+    primarySeen |= in.GetMouseButtonDown(0) || in.GetMouseButton(0) || in.GetMouseButtonUp(0);
+    return got;
+  };
+  in.PressMouse({100, 100});
+  in.PressFinger(1, {500, 500});
+  ExpectTouches(frame(), {{1, TouchPhase::Began, {500, 500}, {}}}, 0);
+  EXPECT_EQ(in.deviceTouches().size(), 2u);
+  in.MoveMouse({150, 100});
+  in.MoveFinger(1, {520, 500});
+  ExpectTouches(frame(), {{1, TouchPhase::Moved, {520, 500}, {20, 0}}}, 1);
+  in.ReleaseMouse({150, 100});
+  in.ReleaseFinger(1, {520, 500});
+  ExpectTouches(frame(), {{1, TouchPhase::Ended, {520, 500}, {}}}, 2);
+  EXPECT_TRUE(frame().empty());
+  EXPECT_FALSE(primarySeen) << "the withheld mouse was the primary pointer";
+  // The next press is the town's again unless the layer takes it too.
+  in.Withhold(7);  // no such finger: nothing happens
+  in.PressFinger(7, {10, 10});
+  ExpectTouches(frame(), {{7, TouchPhase::Began, {10, 10}, {}}}, 4);
+  EXPECT_TRUE(in.GetMouseButtonDown(0));
+}
+
 TEST(Input, MouseIsFingerZeroAndSyntheticCopiesAreDropped) {
   World w;
   Input& in = w.Get<Input>();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LocalBoxFit.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -86,6 +89,83 @@ TEST(Physics, RayFromTheCameraHitsTheNearestBoxNotOneItStartsIn) {
   ASSERT_TRUE(physics.Raycast(Ray({0, 0, -0.5f}, {0, 0, 1}), hit));
   EXPECT_EQ(hit.collider->name(), "middle");
   EXPECT_NEAR(hit.distance, 0.4f, 1e-5f);
+}
+
+// Rays along z are answered from a grid of cached bounds: after every kind of change (a box
+// moved, its parent moved, turned or scaled, its size or centre set, disabled, enabled,
+// destroyed, a new one) each answer must be the one a walk over every box gives, with
+// bounds computed afresh.
+TEST(Physics, RaysAlongZSeeEveryChangeOfTheBoxesTheyMeet) {
+  World w;
+  Physics& physics = w.Get<Physics>();
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> x(-12, 12), y(-6, 6), z(-1, 1), unit(0, 1);
+  std::vector<Node*> parents;
+  for (int i = 0; i < 4; ++i) {
+    parents.push_back(w.CreateNode("parent"));
+    parents.back()->SetPosition({x(rng), y(rng), 0});
+  }
+  std::vector<Ref<BoxCollider>> boxes;
+  auto add = [&] {
+    BoxCollider* b =
+        Box(w, "box", {x(rng), y(rng), z(rng)}, {0.2f + 2 * unit(rng), 0.2f + 2 * unit(rng), 0.2f});
+    if (unit(rng) < 0.5f) b->node()->SetParent(parents[rng() % parents.size()]);
+    boxes.emplace_back(b);
+  };
+  for (int i = 0; i < 120; ++i) add();
+  Box(w, "backdrop", {0, 0, 5}, {40, 20, 0.2f});  // filed with the wide ones
+  auto expected = [&](Vec2 at) -> const Node* {
+    const Node* best = nullptr;
+    float nearest = 0;
+    for (BoxCollider* b : w.FindObjectsOfType<BoxCollider>()) {
+      if (!b->enabled()) continue;
+      Bounds fresh = TransformBox(*b->node(), Bounds(b->center, b->size));
+      Vec3 lo = fresh.min(), hi = fresh.max();
+      if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y) continue;
+      float d = lo.z + 10;
+      if (!best || d < nearest) best = b->node(), nearest = d;
+    }
+    return best;
+  };
+  for (int step = 0; step < 300; ++step) {
+    BoxCollider* b = boxes[rng() % boxes.size()].get();
+    switch (rng() % 8) {
+      case 0:
+        if (b) b->node()->SetPosition({x(rng), y(rng), z(rng)});
+        break;
+      case 1:
+        parents[rng() % parents.size()]->SetPosition({x(rng), y(rng), 0});
+        break;
+      case 2:
+        parents[rng() % parents.size()]->SetEulerAngles({0, 0, 90 * unit(rng)});
+        break;
+      case 3:
+        parents[rng() % parents.size()]->SetLocalScale({0.5f + unit(rng), 0.5f + unit(rng), 1});
+        break;
+      case 4:
+        if (!b) break;
+        b->size = {0.2f + 3 * unit(rng), 0.2f + 3 * unit(rng), 0.2f};
+        b->center = {unit(rng) - 0.5f, unit(rng) - 0.5f, 0};
+        (void)b->bounds();  // a box reshaped in code is refiled when next measured
+        break;
+      case 5:
+        if (b) b->SetEnabled(!b->enabled());
+        break;
+      case 6:
+        if (b) w.DestroyImmediate(b->node());
+        break;
+      default:
+        add();
+    }
+    for (int probe = 0; probe < 20; ++probe) {
+      Vec2 at{x(rng), y(rng)};
+      RaycastHit hit;
+      bool found = physics.Raycast(Ray({at.x, at.y, -10}, {0, 0, 1}), hit);
+      const Node* want = expected(at);
+      ASSERT_EQ(found ? hit.collider->node() : nullptr, want)
+          << "step " << step << " at " << at.x << ", " << at.y;
+    }
+  }
 }
 
 TEST(Physics, DisabledAndInactiveCollidersAreNotHitAndReportEmptyBounds) {

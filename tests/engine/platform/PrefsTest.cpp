@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Prefs.h"
 #include "tests/engine/platform/PlatformFixtures.h"
+#include "tests/support/SmallStack.h"
 
 namespace tt::test {
 namespace {
@@ -59,27 +60,49 @@ TEST(Prefs, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_EQ(p.GetInt("Count"), 5) << "the value stays in memory";
 }
 
-TEST(Prefs, ACorruptFileIsReportedOnceAndReplacedByDefaults) {
-  const std::string cases[] = {
-      "{\"Count\": 3,",   "not json", "[1, 2]", "", std::string("\0\xff\x01", 3),
-      "\"just a string\""};
+TEST(Prefs, AFileRefusedIsSetAsideOnceAndTheKeysStartFromDefaults) {
+  const std::string deepArray =
+      "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string cases[] = {"{\"Count\": 3,",
+                               "not json",
+                               "[1, 2]",
+                               "",
+                               std::string("\0\xff\x01", 3),
+                               "\"just a string\"",
+                               deepArray,
+                               "{\"Count\": 3, \"CamPos\": \"" + std::string(2 << 20, 'x') + "\"}"};
   for (auto& bytes : cases) {
-    SCOPED_TRACE(bytes);
+    SCOPED_TRACE(bytes.substr(0, 40));
     TempDir dir;
     dir.Write("prefs.json", bytes);
-    {
+    // Writing the keys back must not go a call a level, so a small stack does.
+    RunOnSmallStack(256 * 1024, [&] {
       LogCapture log;
       Prefs p(dir.path() / "prefs.json");
       EXPECT_EQ(log.Count(LogLevel::Error), 1);
-      EXPECT_TRUE(log.Contains("prefs file is corrupt", LogLevel::Error));
+      EXPECT_TRUE(log.Contains("prefs file refused", LogLevel::Error));
+      EXPECT_TRUE(log.Contains("set aside as \"prefs.json.refused\"", LogLevel::Error));
       EXPECT_EQ(p.GetInt("Count"), 0);
-    }
+      p.SetInt("Count", 4);
+    });
+    EXPECT_EQ(dir.Read("prefs.json.refused"), bytes) << "kept as it was";
     LogCapture later;
     Prefs next(dir.path() / "prefs.json");
     EXPECT_EQ(later.Count(LogLevel::Error), 0) << "reported once, not at every start";
-    next.SetInt("Count", 4);
-    EXPECT_EQ(Prefs(dir.path() / "prefs.json").GetInt("Count"), 4);
+    EXPECT_EQ(next.GetInt("Count"), 4);
   }
+}
+
+TEST(Prefs, AFileWithinTheBoundsIsRead) {
+  TempDir dir;
+  dir.Write("prefs.json", "{\"Count\": 2, \"a\": " + std::string(63, '[') + std::string(63, ']') +
+                              ", \"CamPos\": \"" + std::string(1000, 'x') + "\"}");
+  LogCapture log;
+  Prefs p(dir.path() / "prefs.json");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(p.GetInt("Count"), 2);
+  p.SetInt("Count", 3);
+  EXPECT_EQ(Prefs(dir.path() / "prefs.json").GetInt("Count"), 3);
 }
 
 }  // namespace

@@ -44,15 +44,26 @@ TEST(Settings, UserFileThenCommandLineOverrideAndSecretsStayOutOfLogs) {
 }
 
 TEST(Settings, BrokenUserFileIsReportedAndIgnored) {
-  TempDir dir;
-  dir.Write("defaults.json", R"({"store_id": "x"})");
-  dir.Write("user.json", R"({"store_id": )");
-  Settings s;
-  ASSERT_TRUE(s.LoadDefaults(dir.path() / "defaults.json"));
-  LogCapture log;
-  EXPECT_FALSE(s.LoadOverrides(dir.path() / "user.json"));
-  EXPECT_EQ(s.Get("store_id"), "x");
-  EXPECT_TRUE(log.Contains("user.json:1:", LogLevel::Error));
+  struct Case {
+    std::string bytes, reported;
+  } cases[] = {
+      {R"({"store_id": )", "user.json:1:"},
+      {"{\"store_id\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nests deeper than 64 levels"},
+      {"{\"store_id\": \"" + std::string(2 << 20, 'x') + "\"}", "is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported);
+    TempDir dir;
+    dir.Write("defaults.json", R"({"store_id": "x"})");
+    dir.Write("user.json", c.bytes);
+    Settings s;
+    ASSERT_TRUE(s.LoadDefaults(dir.path() / "defaults.json"));
+    LogCapture log;
+    EXPECT_FALSE(s.LoadOverrides(dir.path() / "user.json"));
+    EXPECT_EQ(s.Get("store_id"), "x");
+    EXPECT_TRUE(log.Contains(c.reported, LogLevel::Error));
+  }
 }
 
 }  // namespace

@@ -90,6 +90,58 @@ TEST(TweenAnimation, InactiveNodeBuildsWhenFirstActiveAndDestroyingTheComponentK
   EXPECT_FALSE(t.IsActive());
 }
 
+// A node shown and told to play in one frame: the call comes before the animation's Start.
+TEST(TweenAnimation, WhatIsAskedBeforeTheFirstFrameActsOnceBuilt) {
+  enum class Call { Play, Restart, Pause, Kill, PlayThenPause };
+  struct Case {
+    const char* name;
+    bool autoPlay;
+    Call call;
+    bool moves;
+    bool alive;
+  } cases[] = {
+      {"play, waiting for play", false, Call::Play, true, true},
+      {"restart, waiting for play", false, Call::Restart, true, true},
+      {"pause, playing at start", true, Call::Pause, false, true},
+      {"kill", true, Call::Kill, false, false},
+      {"the last call wins", false, Call::PlayThenPause, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    Node* n = w.CreateNode("mole");
+    n->SetActive(false);
+    auto* anim = n->AddComponent<TweenAnimation>();
+    anim->animationType = TweenAnimationType::LocalMoveY;
+    anim->endFloat = 1;
+    anim->ease = Ease::Linear;
+    anim->autoPlay = c.autoPlay;
+    StepFrames(w, 1);
+    n->SetActive(true);
+    switch (c.call) {
+      case Call::Play:
+        anim->Play();
+        break;
+      case Call::Restart:
+        anim->Restart();
+        break;
+      case Call::Pause:
+        anim->Pause();
+        break;
+      case Call::Kill:
+        anim->Kill();
+        break;
+      case Call::PlayThenPause:
+        anim->Play();
+        anim->Pause();
+        break;
+    }
+    StepFrames(w, 30);
+    EXPECT_EQ(n->localPosition().y > 0.4f, c.moves) << n->localPosition().y;
+    EXPECT_EQ(anim->tween().IsActive(), c.alive);
+  }
+}
+
 TEST(TweenAnimation, FadeWithoutAColourHolderLogs) {
   World w;
   Node* n = w.CreateNode("lamp");

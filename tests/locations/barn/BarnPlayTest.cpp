@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/barn/BartonOtherEvents.h"
 #include "locations/barn/Incubator.h"
@@ -59,8 +61,7 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
     }
   }
   ASSERT_EQ(laid->name(), "Egg");
-  EXPECT_EQ(laid->parent(), t.Find("Barton/henhouse/straw"))
-      << "it rolls out of the nest into the straw";
+  EXPECT_EQ(laid->parent(), t.Find("Barton")) << "it lies where it was laid until taken";
   const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
   t.Tap(button);
   EXPECT_FALSE(incubator->Find("door")->activeSelf()) << "open";
@@ -75,6 +76,60 @@ TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   EXPECT_FALSE(laid->GetChild(0)->activeSelf());
   EXPECT_EQ(Incubator::Count, 1);
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+// An egg just laid lies inside its hen's box at the hen's depth: a finger on it takes the
+// egg alone, so neither does the hen come along nor does a tap on the egg lay another.
+TEST(BarnPlay, AFingerOnTheEggJustLaidTakesTheEggAlone) {
+  Barn t;
+  Node* hen = t.Find("Barton/henhouse/nest/muji");
+  Node* straw = t.Find("Barton/henhouse/straw");
+  ASSERT_TRUE(hen && straw);
+  Random::Seed(5);
+  t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+  t.Seconds(1.5f);
+  Node* laid = t.Laid();
+  ASSERT_NE(laid, nullptr);
+  const Bounds henBox = hen->GetComponent<BoxCollider>()->bounds();
+  ASSERT_TRUE(henBox.Contains(laid->position())) << "the egg lies over the hen";
+  auto eggsLaid = [&] {
+    int n = 0;
+    for (auto* o : t.w.FindObjectsOfType<OrderContrl>())
+      n += o->node()->name() == "Egg" || o->node()->name() == "GoldEgg";
+    return n;
+  };
+  const Vec3 henAt = hen->position();
+  t.Tap(laid->position());
+  t.Seconds(1.5f);
+  EXPECT_EQ(eggsLaid(), 1) << "a tap on the egg lays no other";
+  EXPECT_EQ(hen->position(), henAt);
+  t.Carry(laid->position(), straw->position() + Vec3{0, 0.4f, 0});
+  t.Seconds(1);
+  EXPECT_EQ(hen->position(), henAt) << "the hen stays in its house";
+  EXPECT_EQ(laid->parent(), straw) << "the egg went with the finger";
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+TEST(BarnPlay, TheEggIsSeenWhereTheHenLaysIt) {
+  Barn t;
+  NullRenderBackend screen;
+  t.w.Get<RenderService>().SetBackend(&screen);
+  Node* hen = t.Find("Barton/henhouse/nest/muji");
+  ASSERT_NE(hen, nullptr);
+  t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+  t.Seconds(1);
+  Node* laid = t.Laid();
+  ASSERT_NE(laid, nullptr);
+  // A golden egg is its own picture; a plain one shows its shell.
+  Node* picture = laid->name() == "GoldEgg" ? laid : laid->GetChild(0);
+  const Texture* shell = picture->GetComponent<SpriteRenderer>()->sprite->texture.get();
+  // The last picture drawn over the egg's middle is what the child sees there.
+  const Vec2 middle = t.ScreenPoint(laid->position());
+  const Texture* seen = nullptr;
+  for (const auto& drawn : screen.lastFrame())
+    if (drawn.draw.dest.Contains({middle.x, 1080 - middle.y})) seen = drawn.draw.texture;
+  EXPECT_EQ(seen, shell) << "the egg is hidden behind the barn";
+  t.w.Get<RenderService>().SetBackend(nullptr);
 }
 
 TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {

@@ -63,12 +63,13 @@ struct Field : CastScene {
     input.ReleaseMouse(ScreenPoint(finger));
     StepFrames(w, 1);
   }
-  /// Carries a tool high over the field and tips it so its spout is over the bed.
-  void Pour(const char* tool, int bed) {
+  /// Carries a tool high over the field and tips it so its spout is over the bed (`aside`
+  /// to the right of its middle).
+  void Pour(const char* tool, int bed, float aside = 0) {
     Node* holder = Find(tool);
     Kettle* k = holder->GetComponentInChildren<Kettle>();
     Vec3 spoutOffset = k->Pos->position() - holder->position();
-    Vec2 aim = Bed(bed).Pos() + Vec2{0, 2};
+    Vec2 aim = Bed(bed).Pos() + Vec2{aside, 2};
     Vec3 over{aim.x - spoutOffset.x, aim.y - spoutOffset.y, 0};
     CarryThrough(holder, {holder->position() + Vec3{0, 4, 0}, over + Vec3{0, 2, 0}, over});
   }
@@ -139,6 +140,25 @@ TEST(FieldPlay, ASingleSeedDroppedOnABedGrowsWithEachCareAndIsGoneAtTheHarvest) 
   Flower* set = bed.node()->Find("Seed_6/harvest")->GetComponent<Flower>();
   EXPECT_EQ(t.Hanging(*set).size(), 3u);
   EXPECT_EQ(CastScene::SpriteOf(t.Hanging(*set)[0]), "farmland/produce/flower_6");
+  t.ExpectNoErrors();
+}
+
+// The beds' reaches overlap: water poured over the left half of a bed falls on that bed,
+// not on its neighbour, which comes first in the field.
+TEST(FieldPlay, WaterGrowsTheBedUnderTheStream) {
+  Field t;
+  Container_Soil& sown = t.Bed(2);
+  Container_Soil& beside = t.Bed(1);
+  Node* bag = t.Find("Seed_mz");
+  t.CarryThrough(bag, {bag->position() + Vec3{0, 3, 0}, sown.node()->position() + Vec3{0, 1.2f, 0},
+                       sown.node()->position() + Vec3{0, 0.6f, 0}});
+  ASSERT_EQ(sown.Count, 1);
+  ASSERT_TRUE(beside.Have) << "sown from the start";
+  t.Seconds(3);
+  const int besideCount = beside.Count;
+  t.Pour("can", 2, -0.7f);
+  EXPECT_EQ(sown.Count, 2);
+  EXPECT_EQ(beside.Count, besideCount);
   t.ExpectNoErrors();
 }
 

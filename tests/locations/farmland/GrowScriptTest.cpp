@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "locations/farmland/Flower.h"
+#include "locations/farmland/Tree.h"
 #include "tests/locations/farmland/ScriptedTown.h"
 
 // The farmland played through the real town: scripts/grow.txt enters from the street,
@@ -49,6 +51,30 @@ TEST(GrowScript, ACornCropGrowsToItsHarvestTheBedIsSownAgainAndTheAppleTreeIsPic
             5)
       << "the picked apples lie in the basket or beside it";
   EXPECT_EQ(Drawing(tree, "farmland/fruit/apple"), 5) << "a new crop on every slot";
+  for (const auto& line : t.log.lines())
+    if (line.level >= LogLevel::Error) ADD_FAILURE() << line.text;
+}
+
+// A trip to the street and back leaves the field as it was: the ripe corn keeps its three
+// pieces, the apple tree left half grown finishes its crop.
+TEST(GrowScript, AVisitToTheStreetLeavesARipeCropAndAGrowingTreeAsTheyWere) {
+  ScriptedTown t;
+  t.Play("tests/locations/farmland/scripts/visit.txt");
+  auto* tree = t.Find("Farmland/field/apple_tree")->GetComponent<Tree>();
+  while (tree->Hanging() < 2) t.Frames(1);
+  ASSERT_LT(tree->Hanging(), 5) << "still growing";
+  Node* back = t.Find("Farmland/Back");
+  t.Tap(back->position());
+  t.Seconds(6);
+  ASSERT_TRUE(t.Find("Run")->activeSelf());
+  t.Tap(t.Find("Run/entrances/Door_Farmland")->position() + Vec3{0, 1.6f, 0});
+  t.Seconds(6);
+  ASSERT_TRUE(t.Find("Farmland")->activeSelf());
+
+  auto* set = t.Find("Farmland/field/bed0/Seed_ym/harvest")->GetComponent<Flower>();
+  EXPECT_TRUE(set->node()->activeInHierarchy()) << "the corn is still ripe";
+  for (const auto& point : set->pos) EXPECT_EQ(point->childCount(), 1) << point->name();
+  EXPECT_EQ(tree->Hanging(), 5) << "the tree grew the rest of its crop";
   for (const auto& line : t.log.lines())
     if (line.level >= LogLevel::Error) ADD_FAILURE() << line.text;
 }

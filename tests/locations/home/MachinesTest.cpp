@@ -179,16 +179,21 @@ TEST(HomeBeeClock, WithoutABeeTemplateItSaysSoAndReleasesNothing) {
   EXPECT_EQ(t.clock->count, 0);
 }
 
-TEST(HomeChair, SlidesWithItsFingerBetweenTwoAndEight) {
-  Town t;
+/// A chair standing at x 5 on the fixture town.
+struct Chair : Town {
   Node* chair;
-  {
-    World::BuildScope scope(t.w);
-    chair = t.w.CreateNode("chair", t.home);
+  Chair() {
+    World::BuildScope scope(w);
+    chair = w.CreateNode("chair", home);
     chair->SetPosition({5, -2, 0.3f});
     chair->AddComponent<BoxCollider>()->size = {1, 1.5f, 0.2f};
     chair->AddComponent<ChairMove>();
   }
+};
+
+TEST(HomeChair, SlidesWithItsFingerBetweenTwoAndEight) {
+  Chair t;
+  Node* chair = t.chair;
   t.Frames(1);
   t.input().PressFinger(4, t.Screen({5, -2}));
   t.Frames(1);
@@ -208,6 +213,36 @@ TEST(HomeChair, SlidesWithItsFingerBetweenTwoAndEight) {
   t.input().MoveMouse(t.Screen({6, 0}));
   t.Frames(1);
   EXPECT_NEAR(chair->position().x, 3.25f, 1e-3f);
+}
+
+// A second finger on the held chair neither takes it over nor moves it; a cancelled finger
+// lets it go like a lifted one, for the next finger to take.
+TEST(HomeChair, StaysWithTheFingerThatTookItUntilThatFingerLetsGo) {
+  Chair t;
+  t.Frames(1);
+  t.input().PressFinger(1, t.Screen({5, -2}));
+  t.Frames(1);
+  t.input().PressFinger(2, t.Screen({5.2f, -2}));
+  t.Frames(1);
+  t.input().MoveFinger(2, t.Screen({7, -2}));
+  t.Frames(1);
+  EXPECT_NEAR(t.chair->position().x, 5, 1e-3f) << "the second finger moves nothing";
+  t.input().MoveFinger(1, t.Screen({3, -2}));
+  t.Frames(1);
+  EXPECT_NEAR(t.chair->position().x, 3, 1e-3f) << "the first finger still has it";
+  t.input().ReleaseFinger(2, t.Screen({7, -2}));
+  t.Frames(1);
+  t.input().MoveFinger(1, t.Screen({4, -2}));
+  t.Frames(1);
+  EXPECT_NEAR(t.chair->position().x, 4, 1e-3f) << "the other finger's lift lets nothing go";
+  t.input().CancelFinger(1);
+  t.Frames(1);
+  EXPECT_FALSE(ModelDrag::haveClick);
+  t.input().PressFinger(3, t.Screen({4, -2}));
+  t.Frames(1);
+  t.input().MoveFinger(3, t.Screen({6.5f, -2}));
+  t.Frames(1);
+  EXPECT_NEAR(t.chair->position().x, 6.5f, 1e-3f) << "free again after the cancel";
 }
 
 }  // namespace

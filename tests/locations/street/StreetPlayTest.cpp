@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "engine/audio/AudioSource.h"
@@ -45,6 +46,20 @@ struct Drive : TownScene {
   void HoldRight() { w.Get<Input>().PressMouse({1700, 950}); }
   void Lift() { w.Get<Input>().ReleaseMouse({1700, 950}); }
   float CarX() const { return car->position().x; }
+  void SeatDriver() {
+    Carry(Find("Run/driver/figure")->position(), car->position() + Vec3{0.3f, 0, 0});
+  }
+  /// Seats the driver and holds a finger on the right until `done` (at most 3 minutes),
+  /// looking at the town after every frame.
+  void DriveRight(const std::function<bool()>& done, const std::function<void()>& eachFrame) {
+    SeatDriver();
+    HoldRight();
+    for (int frame = 0; frame < 60 * 180 && !done(); ++frame) {
+      Frames(1);
+      eachFrame();
+    }
+    Lift();
+  }
 };
 
 TEST(StreetPlay, TheDriverTakesTheWheelAndTheCarDrivesTheWholeLoop) {
@@ -122,6 +137,60 @@ TEST(StreetPlay, TheDriverTakesTheWheelAndTheCarDrivesTheWholeLoop) {
   t.Seconds(1);
   EXPECT_FLOAT_EQ(t.CarX(), stopped);
   EXPECT_EQ(t.Errors(), 0);
+}
+
+// Back round the loop the car comes to the ferry from the bank it left it at.
+TEST(StreetPlay, AHeldFingerNeverTakesTheCarBackwardsAtTheFerry) {
+  Drive t;
+  Node* raft = t.Find("Run/ferry/raft");
+  const float ferryX = t.Find("Run/ferry")->position().x;
+  int rides = 0, loops = 0;
+  bool onRaft = false;
+  float last = t.CarX(), backwards = 0;
+  t.DriveRight([&] { return loops > 0 && t.CarX() > ferryX + 10; },
+               [&] {
+                 const float x = t.CarX();
+                 if (x < last - 50 || std::abs(x - 4) < 0.01f) {
+                   ++loops;  // the wrap to the left end, or the rainbow gate
+                 } else if (x < last) {
+                   backwards += last - x;
+                 }
+                 last = x;
+                 if (!onRaft && t.car->parent() == raft) ++rides;
+                 onRaft = t.car->parent() == raft;
+               });
+  EXPECT_EQ(loops, 1);
+  EXPECT_EQ(rides, 2) << "the ferry carried the car over the river both times";
+  EXPECT_LT(backwards, 0.01f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+// Each road event's first action comes in the frame its zone shows it: the first mole
+// pops, the rainbow pulses. The seed decides which event the zone draws.
+TEST(StreetPlay, ARoadEventPlaysFromTheFrameItShows) {
+  struct Case {
+    unsigned seed;
+    const char* event;
+  } cases[] = {{1, "moles"}, {4, "rainbow"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    Drive t;
+    Random::Seed(c.seed);
+    Node* zone = t.Find("Run/zone_orchard");
+    Node* shown = zone->Find(c.event);
+    // The first mole rises out of its hill; the rainbow grows.
+    Node* first = std::string(c.event) == "moles" ? shown->Find("mole0") : shown;
+    const Vec3 rest = first->localPosition(), size = first->localScale();
+    float moved = 0;
+    t.DriveRight([&] { return t.CarX() > zone->position().x + 5; },
+                 [&] {
+                   moved = std::max(
+                       {moved, first->localPosition().y - rest.y, first->localScale().x - size.x});
+                 });
+    ASSERT_TRUE(shown->activeSelf()) << "the zone drew another event";
+    EXPECT_GT(moved, 0.1f);
+    EXPECT_EQ(t.Errors(), 0);
+  }
 }
 
 TEST(StreetPlay, EveryEntranceLeadsIntoItsPlace) {

@@ -24,23 +24,6 @@ struct Windmill : TownScene {
     return r && r->sprite ? r->sprite->name : "";
   }
   int Display() { return machine->_Armature->GetSlot("wupin")->displayIndex(); }
-  /// A finger swipes the view across the sky until the point is in it, as far as the limits let.
-  void PanTo(Vec3 at) {
-    Input& input = w.Get<Input>();
-    for (int swipe = 0; swipe < 4; ++swipe) {
-      const float x = ScreenPoint(at).x;
-      if (x > 100 && x < 1820) return;
-      const float from = x > 960 ? 1800 : 120, to = x > 960 ? 120 : 1800;
-      input.PressMouse({from, 700});
-      Frames(1);
-      for (int i = 1; i <= 10; ++i) {
-        input.MoveMouse({from + (to - from) * i / 10, 700});
-        Frames(1);
-      }
-      input.ReleaseMouse({to, 700});
-      Seconds(1);
-    }
-  }
 };
 
 TEST(WindmillPlay, EveryFoodTheMachineKnowsComesOutProcessed) {

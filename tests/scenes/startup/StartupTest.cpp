@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,9 +21,9 @@
 #include "engine/ui/Image.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/SceneToLoad.h"
 #include "scenes/StartSurePos.h"
 #include "scenes/ToScene.h"
-#include "scenes/scenename.h"
 #include "services/MyAnalytics.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/Recorder.h"
@@ -105,6 +106,19 @@ TEST(Startup, CountIsStoredOnEveryCallAndTheSecondLaunchIsReportedOnce) {
   }
   auto events = l.Events();
   EXPECT_EQ(std::count(events.begin(), events.end(), "第二次打开游戏"), 1);
+}
+
+TEST(Startup, CountStopsAtTheTopOfItsRange) {
+  Launch l("countmax");
+  l.prefs->SetInt(ToScene::kCountKey, INT_MAX - 1);
+  l.scenes().LoadSceneNow("Title");
+  l.Frames(1);
+  auto* to = l.w.FindObjectOfType<ToScene>();
+  ASSERT_TRUE(to);
+  for (int call = 0; call < 2; ++call) {
+    to->Count();
+    EXPECT_EQ(Prefs(l.dir / "prefs.json").GetInt(ToScene::kCountKey), INT_MAX);
+  }
 }
 
 TEST(Startup, TheCameraPositionIsStoredInTheTownOnlyAndReadBackAtTheNextStart) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -56,10 +57,27 @@ struct Source {
   std::string text;
 };
 
+/// Where an include lands, as a path from the checkout, or nothing for a header of the system
+/// or of a library. A quoted path is looked for beside the including file first, as the
+/// compiler does; either form may climb with "..", which is read away before the room is.
+std::optional<std::string> IncludedPath(const std::string& from, const std::string& spelled,
+                                        bool angled) {
+  namespace fs = std::filesystem;
+  bool relative = !angled && (spelled.find('/') == std::string::npos ||
+                              spelled.rfind("./", 0) == 0 || spelled.rfind("../", 0) == 0);
+  fs::path path = relative ? fs::path(from).parent_path() / spelled : fs::path(spelled);
+  std::string normal = path.lexically_normal().generic_string();
+  if (angled && !LevelOf(RoomOf(normal)) && normal.rfind("..", 0) != 0) {
+    std::string top = normal.substr(0, normal.find('/'));
+    if (top != "tests" && top != "tools" && top != "bench" && top != "fuzz") return std::nullopt;
+  }
+  return normal;
+}
+
 /// One line per include that runs up the tower, sideways between places, or out of the
-/// product into a folder that is not on it (tests, tools...).
+/// product into a folder that is not on it (tests, tools, or above the checkout).
 std::vector<std::string> UpwardIncludes(const std::vector<Source>& sources) {
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
   std::vector<std::string> found;
   for (const Source& s : sources) {
     std::string from = RoomOf(s.path);
@@ -70,12 +88,13 @@ std::vector<std::string> UpwardIncludes(const std::vector<Source>& sources) {
     for (int n = 1; std::getline(lines, line); ++n) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
-      std::string target = m[1];
-      if (target.find('/') == std::string::npos) continue;  // beside the including file
-      std::string to = RoomOf(target);
+      std::string spelled = m[2];
+      std::optional<std::string> target = IncludedPath(s.path, spelled, m[1] == "<");
+      if (!target) continue;
+      std::string to = RoomOf(*target);
       std::optional<int> toLevel = LevelOf(to);
       bool bad = !toLevel || *toLevel > *fromLevel || (IsPlace(from) && IsPlace(to) && from != to);
-      if (bad) found.push_back(s.path + ":" + std::to_string(n) + " includes " + target);
+      if (bad) found.push_back(s.path + ":" + std::to_string(n) + " includes " + spelled);
     }
   }
   return found;
@@ -84,35 +103,51 @@ std::vector<std::string> UpwardIncludes(const std::vector<Source>& sources) {
 TEST(IncludeFloors, OnlyIncludesThatRunDownOrAlongAFloorPass) {
   struct Case {
     const char* path;
-    const char* include;
+    const char* include;  ///< as written after #include
     bool upward;
   };
   const Case cases[] = {
-      {"engine/scene/Node.cpp", "engine/base/Log.h", false},
-      {"engine/ui/Image.cpp", "engine/render/Sprite.h", false},        // same floor
-      {"engine/physics/Collider.cpp", "engine/tween/Tween.h", false},  // same floor
-      {"engine/anim/Slot.cpp", "engine/render/SpriteRenderer.h", true},
-      {"engine/reflection/TypeInfo.cpp", "engine/content/Prefab.h", true},
-      {"engine/sdl/SdlWindow.cpp", "core/OrderContrl.h", true},  // engine below game
-      {"engine/base/Log.h", "tests/support/AppRun.h", true},     // not on the tower
-      {"core/OrderContrl.h", "characters/character.h", true},
-      {"characters/Cloth.cpp", "core/OrderContrl.h", false},
-      {"services/SoundPool.cpp", "core/ObjType.h", true},
-      {"locations/barn/Nest.cpp", "locations/barn/Hen.h", false},
-      {"locations/barn/Nest.cpp", "locations/home/Oven.h", true},  // place to place
-      {"locations/barn/Nest.cpp", "environment/ambient/Bees.h", false},
-      {"environment/ambient/Bees.cpp", "locations/barn/Hen.h", true},
-      {"app/Runner.cpp", "locations/home/Oven.h", false},
-      {"core/ObjType.cpp", "ObjTypeNames.h", false},  // beside it
+      {"engine/scene/Node.cpp", "\"engine/base/Log.h\"", false},
+      {"engine/ui/Image.cpp", "\"engine/render/Sprite.h\"", false},        // same floor
+      {"engine/physics/Collider.cpp", "\"engine/tween/Tween.h\"", false},  // same floor
+      {"engine/anim/Slot.cpp", "\"engine/render/SpriteRenderer.h\"", true},
+      {"engine/reflection/TypeInfo.cpp", "\"engine/content/Prefab.h\"", true},
+      {"engine/sdl/SdlWindow.cpp", "\"core/OrderContrl.h\"", true},  // engine below game
+      {"engine/base/Log.h", "\"tests/support/AppRun.h\"", true},     // not on the tower
+      {"core/OrderContrl.h", "\"characters/character.h\"", true},
+      {"characters/Cloth.cpp", "\"core/OrderContrl.h\"", false},
+      {"services/SoundPool.cpp", "\"core/ObjType.h\"", true},
+      {"locations/barn/Nest.cpp", "\"locations/barn/Hen.h\"", false},
+      {"locations/barn/Nest.cpp", "\"locations/home/Oven.h\"", true},  // place to place
+      {"locations/barn/Nest.cpp", "\"environment/ambient/Bees.h\"", false},
+      {"environment/ambient/Bees.cpp", "\"locations/barn/Hen.h\"", true},
+      {"app/Runner.cpp", "\"locations/home/Oven.h\"", false},
+      {"core/ObjType.cpp", "\"ObjTypeNames.h\"", false},  // beside it
+      // the angle form names our own headers as well as the system's
+      {"core/OrderContrl.h", "<characters/character.h>", true},
+      {"characters/Cloth.cpp", "<core/OrderContrl.h>", false},
+      {"engine/base/Log.h", "<tests/support/AppRun.h>", true},
+      {"core/OrderContrl.h", "<vector>", false},
+      {"core/OrderContrl.h", "<nlohmann/json.hpp>", false},
+      {"engine/sdl/SdlWindow.cpp", "<SDL2/SDL.h>", false},
+      // climbing is read away before the room is
+      {"core/OrderContrl.h", "\"core/../characters/character.h\"", true},
+      {"core/OrderContrl.h", "\"../characters/character.h\"", true},
+      {"core/OrderContrl.h", "<core/../characters/character.h>", true},
+      {"locations/barn/Nest.cpp", "\"../home/Oven.h\"", true},
+      {"locations/barn/Nest.cpp", "\"./Hen.h\"", false},
+      {"characters/Cloth.cpp", "\"../core/OrderContrl.h\"", false},
+      {"core/OrderContrl.h", "\"../../outside/x.h\"", true},  // above the checkout
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " -> " + c.include);
     std::string text =
-        "#pragma once\n#include <vector>\n  #  include \"" + std::string(c.include) + "\"\n";
+        "#pragma once\n#include <vector>\n  #  include " + std::string(c.include) + "\n";
     auto found = UpwardIncludes({{c.path, text}});
     EXPECT_EQ(found.size(), c.upward ? 1u : 0u);
     if (c.upward && found.size() == 1) {
-      EXPECT_EQ(found[0], std::string(c.path) + ":3 includes " + c.include);
+      std::string spelled(c.include + 1, std::strlen(c.include) - 2);
+      EXPECT_EQ(found[0], std::string(c.path) + ":3 includes " + spelled);
     }
   }
 }

@@ -1,7 +1,8 @@
 """The home's toys: wall clock, television and aerial, pictures, sliding doors, tap and
 bowl, hobby horse, pizza, oven, bee clock and bees, chair, tissues and wet patches, the
-hidden room's switch, door and wall, and the germ game. Everything under
-content/art/home/toys/ and content/art/home/germs/."""
+hidden room's switch, door, wall and the room behind them, the pictures on the walls, the
+inside of the sliding-door wardrobe, and the germ game. Everything under
+content/art/home/toys/, content/art/home/room/ and content/art/home/germs/."""
 import json
 import math
 import os
@@ -140,8 +141,10 @@ def oven(sheet):
                                                     rect(70, 150, 110, 18, "#9a9088", r=8)], BOTTOM)
     _save(sheet, t + "oven_door_open", 250, 60, [rect(4, 4, 242, 52, "#d6cfc6", r=10),
                                                 rect(70, 18, 110, 16, "#9a9088", r=8)], (0.5, 1.0))
-    _save(sheet, t + "oven_fire", 200, 50, [path("M%d 48 Q%d 4 %d 48 Z" % (x - 14, x, x + 14), "#ff8a2a")
-                                           for x in range(30, 190, 34)], BOTTOM)
+    # Flames that fill the bottom of the closed door's window, drawn in front of the glass.
+    _save(sheet, t + "oven_fire", 170, 60, [path("M%d 58 Q%d %d %d 58 Z" % (x - 16, x, 2 + (x % 3) * 6, x + 16),
+                                                 "#ff8a2a") for x in range(22, 160, 25)] +
+          [path("M%d 58 Q%d 26 %d 58 Z" % (x - 8, x, x + 8), "#ffd24a") for x in range(34, 150, 25)], BOTTOM)
     _save(sheet, t + "oven_bar_back", 200, 24, [rect(2, 2, 196, 20, "#5a4a44", r=10, line=2)], (0.0, 0.5))
     # Grows from its left end as the baking goes on.
     _save(sheet, t + "oven_bar", 190, 14, [rect(0, 0, 190, 14, "#f59a3a", r=7, line=0)], (0.0, 0.5))
@@ -175,12 +178,137 @@ def hidden_room(sheet):
     _save(sheet, t + "secret_door", 270, 620, [rect(4, 4, 262, 612, "#b9855a", r=14),
                                               rect(34, 40, 202, 250, "#c99a6a", r=10),
                                               rect(34, 330, 202, 250, "#c99a6a", r=10)])
-    _save(sheet, t + "secret_wall", 1240, 760, [rect(4, 4, 1232, 752, "#ead2b0", r=6)] +
-          [stroke_path("M%d 40 L%d 720" % (x, x), "#dcc09a", 8) for x in range(80, 1200, 120)] +
-          [rect(520, 260, 200, 200, "#f3e0c4", r=16), circle(620, 360, 40, "#f5c33b")])
+    # What the risen door leaves open: a starry passage into the hidden room.
+    passage = [rect(4, 4, 262, 612, "#8a6a4a", r=14), rect(22, 22, 226, 594, "#3e4f8c", r=10)]
+    passage += [poly(star_points(x, y, 16, 7), "#fff1a8", line=2) for x, y in
+                ((70, 110), (190, 180), (110, 300), (200, 420), (80, 500))]
+    _save(sheet, t + "secret_passage", 270, 620, passage)
+    # The panel stands on the floor at its closed place: its pivot is 2.96 units above its
+    # bottom, where the closed panel's centre is (world y -0.34, floor -3.3).
+    panel = [rect(4, 4, 1232, 872, "#ead2b0", r=6)]
+    panel += [stroke_path("M%d 40 L%d 840" % (x, x), "#dcc09a", 8) for x in range(80, 1200, 120)]
+    _save(sheet, t + "secret_wall", 1240, 880, panel, (0.5, 296 / 880))
+    # The germ game's box, a germ peeking from its front.
     _save(sheet, t + "game_box", 170, 130, [rect(4, 24, 162, 102, "#8fd16a", r=14),
                                            rect(4, 4, 162, 30, "#6cb34c", r=10),
-                                           circle(85, 78, 24, "#e4553f")], BOTTOM)
+                                           poly(star_points(85, 78, 34, 26, n=10), RED),
+                                           circle(75, 72, 7, "#ffffff", line=2), circle(95, 72, 7, "#ffffff", line=2),
+                                           circle(76, 73, 3, "#333344", line=0), circle(96, 73, 3, "#333344", line=0),
+                                           stroke_path("M76 88 Q85 95 94 88", "#333344", 4)], BOTTOM)
+    secret_room(sheet)
+
+
+def teddy(x, floor):
+    """A teddy bear sitting on the floor, about 1.3 units tall, centred on x."""
+    fur, snout = "#b27a4a", "#e8c39a"
+    return [ellipse(x - 38, floor - 16, 24, 16, fur), ellipse(x + 38, floor - 16, 24, 16, fur),
+            ellipse(x, floor - 50, 50, 44, fur), ellipse(x, floor - 46, 28, 26, snout, line=0),
+            ellipse(x - 52, floor - 66, 14, 26, fur, rotate=20),
+            ellipse(x + 52, floor - 66, 14, 26, fur, rotate=-20),
+            circle(x - 34, floor - 150, 16, fur), circle(x + 34, floor - 150, 16, fur),
+            circle(x - 34, floor - 150, 8, snout, line=0), circle(x + 34, floor - 150, 8, snout, line=0),
+            circle(x, floor - 118, 42, fur), ellipse(x, floor - 104, 18, 13, snout),
+            circle(x - 15, floor - 126, 5, "#333344", line=0), circle(x + 15, floor - 126, 5, "#333344", line=0),
+            ellipse(x, floor - 110, 6, 4, "#5a3a22", line=0),
+            stroke_path("M%g %g Q%g %g %g %g" % (x - 7, floor - 98, x, floor - 92, x + 7, floor - 98),
+                        "#5a3a22", 3)]
+
+
+def rocket(x, floor):
+    """A toy rocket standing on its fins, about 4 units tall."""
+    return [poly([(x - 60, floor - 130), (x - 110, floor), (x - 40, floor - 20)], RED),
+            poly([(x + 60, floor - 130), (x + 110, floor), (x + 40, floor - 20)], RED),
+            path("M%g %g Q%g %g %g %g Q%g %g %g %g Z" % (
+                x - 62, floor - 20, x - 80, floor - 260, x, floor - 400,
+                x + 80, floor - 260, x + 62, floor - 20), "#f4efe6"),
+            path("M%g %g Q%g %g %g %g Q%g %g %g %g Z" % (
+                x - 40, floor - 330, x - 20, floor - 380, x, floor - 400,
+                x + 20, floor - 380, x + 40, floor - 330), RED),
+            circle(x, floor - 220, 32, "#8ad0f0", stroke="#6a7f8c", line=6),
+            rect(x - 14, floor - 20, 28, 20, "#6d6d6d", line=0)]
+
+
+def tent(x, floor):
+    """A striped play tent, about 4 units tall, its door open."""
+    items = [stroke_path("M%g %g L%g %g M%g %g L%g %g" % (x - 40, floor - 470, x + 20, floor - 390,
+                                                         x + 40, floor - 470, x - 20, floor - 390),
+                         "#8a5a3a", 10),
+             poly([(x, floor - 400), (x + 200, floor), (x - 200, floor)], "#f2c36b")]
+    for dx in (-100, 100):
+        items.append(poly([(x, floor - 400), (x + dx * 1.3, floor), (x + dx * 0.7, floor)], "#e4553f", line=0))
+    items.append(poly([(x, floor - 220), (x + 80, floor), (x - 80, floor)], "#6a4a3a"))
+    return items
+
+
+def secret_room(sheet):
+    """The hidden room behind the sliding panel: a starry den with bunting, a play tent, a
+    teddy bear and a toy rocket, and a round rug where the germ box stands (x 36.2). 15.6 x 10 units,
+    pivoting on the floor line 1 unit above its bottom; it spans world x 27 .. 42.6."""
+    w, h, floor = 1560, 1000, 900
+    items = [rect(0, 0, w, floor, "#cfdcf5", line=0)]
+    for x in range(60, w, 160):
+        items.append(rect(x, 0, 60, floor, "#c4d3f0", line=0))
+    stars = [(120, 300), (420, 160), (760, 440), (880, 220), (1040, 420), (1330, 330), (700, 600),
+             (200, 560), (1460, 520), (520, 520)]
+    items += [poly(star_points(x, y, 22, 9), "#fff1a8", stroke="#d8c070", line=2) for x, y in stars]
+    items += [circle(1230, 190, 62, "#fff3c4", stroke="#d8c070"), circle(1262, 170, 56, "#cfdcf5", line=0)]
+    items += [circle(620, 300, 44, "#f7b267"),
+              stroke_path("M540 300 A80 16 0 1 0 700 300 A80 16 0 1 0 540 300", "#c4864a", 6)]
+    items.append(stroke_path("M0 70 Q390 150 780 70 Q1170 150 1560 70", "#8a6a4a", 5))
+    flags = [RED, YELLOW, BLUE, GREEN]
+    for i, x in enumerate(range(40, w, 80)):
+        t = (x % 780) / 780.0
+        y = 70 + 80 * 4 * t * (1 - t)
+        items.append(poly([(x - 26, y), (x + 26, y), (x, y + 56)], flags[i % 4]))
+    items.append(rect(0, floor - 40, w, 40, "#aab8d6", line=0))
+    items.append(ellipse(920, floor + 50, 440, 44, "#f6a6b8"))
+    items.append(ellipse(920, floor + 50, 320, 30, "#fbd0da", line=0))
+    items += tent(320, floor)
+    items += teddy(660, floor)
+    items += rocket(1120, floor)
+    # The opening the panel leaves: a wooden post where the home's wall ends.
+    items.append(rect(0, 0, 28, floor, "#b98a5a", line=0))
+    _save(sheet, "home/room/secret_room", w, h, items, (0.5, (h - floor) / h))
+
+
+def wall_pictures(sheet):
+    """Framed pictures for the home's walls, 2 x 2.6 units: a house and a boat."""
+    r = "home/room/"
+
+    def frame(inner):
+        return [rect(6, 6, 188, 248, "#d99a4e", r=10), rect(24, 24, 152, 212, "#fff4dc", line=0)] + inner
+
+    _save(sheet, r + "picture_house", 200, 260, frame([
+        rect(24, 180, 152, 56, "#9ed87a", line=0), circle(140, 62, 20, YELLOW),
+        rect(40, 128, 72, 62, "#f2a65a"), poly([(32, 130), (76, 88), (120, 130)], RED),
+        rect(66, 152, 20, 38, "#8a5a3a", line=0), rect(90, 140, 14, 14, "#8ad0f0", line=2),
+        rect(140, 150, 10, 40, "#8a5a3a", line=0), circle(145, 136, 20, GREEN)]))
+    _save(sheet, r + "picture_boat", 200, 260, frame([
+        rect(24, 24, 152, 140, "#cfeeff", line=0), rect(24, 164, 152, 72, "#6fbef0", line=0),
+        path("M48 158 L152 158 L136 184 L64 184 Z", RED), stroke_path("M100 158 L100 70", "#8a5a3a", 5),
+        poly([(104, 74), (104, 150), (150, 150)], "#ffffff"), poly([(96, 86), (96, 150), (60, 150)], YELLOW),
+        stroke_path("M30 206 Q46 196 62 206 Q78 216 94 206 Q110 196 126 206 Q142 216 170 206", "#ffffff", 4)]))
+
+
+def wardrobe_inside(sheet):
+    """What the sliding door leaves show when open: shelves with clothes, a ball and a box of
+    blocks. As wide as the two closed leaves (7.9 x 5.6 units)."""
+    w, h = 790, 560
+    items = [rect(4, 4, w - 8, h - 8, "#b98a5a", r=10), rect(24, 24, w - 48, h - 48, "#f3e2c6", line=0)]
+    for y in (190, 360):
+        items.append(rect(24, y, w - 48, 16, "#c99a6a", line=2))
+    # The middle post, which is what shows between the closed leaves.
+    items.append(rect(w / 2 - 12, 24, 24, h - 48, "#b98a5a", line=0))
+    for i, x in enumerate(range(40, 330, 85)):
+        items.append(rect(x, 130, 76, 60, (BLUE, RED, GREEN)[i % 3], r=8))
+    items += [circle(520, 150, 38, RED), stroke_path("M484 146 Q520 120 556 146", "#ffffff", 8),
+              rect(600, 110, 110, 80, YELLOW, r=8)]
+    items += [ellipse(160, 330, 90, 26, "#f58fae"), ellipse(170, 306, 80, 24, "#b58af0")]
+    for i, x in enumerate(range(430, 730, 64)):
+        items.append(rect(x, 300, 56, 60, (RED, BLUE, YELLOW, GREEN, RED)[i % 5], r=6))
+    items += [rect(80, 440, 220, 80, "#7cc5a8", r=10), rect(450, 420, 80, 100, "#f2a65a", r=10),
+              circle(640, 480, 40, YELLOW)]
+    _save(sheet, "home/room/wardrobe_inside", w, h, items)
 
 
 def farm_set(sheet):
@@ -235,5 +363,7 @@ def draw(sheet):
     bees(sheet)
     chair(sheet)
     hidden_room(sheet)
+    wall_pictures(sheet)
+    wardrobe_inside(sheet)
     farm_set(sheet)
     germs(sheet)

@@ -32,14 +32,21 @@ def cloud(x, y, s):
 
 def hills(width, base, peaks, seed, fill):
     rnd = random.Random(seed)
-    step = width / peaks
-    # Ends at the same height as it starts, so a mirrored neighbour continues the line.
-    d = "M0 %g" % base
-    for i in range(peaks):
-        top = base - rnd.uniform(120, 220)
-        end = base if i == peaks - 1 else base - rnd.uniform(10, 40)
-        d += " Q%g %g %g %g" % (i * step + step / 2, top, (i + 1) * step, end)
-    return path(d + " L%g %d L0 %d Z" % (width, TILE_H, TILE_H), fill, stroke=shade(fill, 0.85))
+    knots = peaks + peaks % 2
+    step = width / knots
+    # Crests and troughs alternate, each met level (a cubic with flat ends), and the line
+    # starts and ends at the same trough: a neighbour, mirrored or not, continues it without
+    # a kink. The outline's closing sides lie outside the picture.
+    d = "M-10 %g L0 %g" % (base, base)
+    y0 = base
+    for i in range(knots):
+        y1 = base - rnd.uniform(110, 200) if i % 2 == 0 else (
+            base if i == knots - 1 else base - rnd.uniform(10, 40))
+        x0, x1 = i * step, (i + 1) * step
+        d += " C%g %g %g %g %g %g" % (x0 + step / 2, y0, x1 - step / 2, y1, x1, y1)
+        y0 = y1
+    return path(d + " L%g %g L%g %d L-10 %d Z" % (width + 10, base, width + 10, TILE_H + 10, TILE_H + 10),
+                fill, stroke=shade(fill, 0.85))
 
 
 def outdoor(seed, grass, floor, extras):
@@ -66,8 +73,8 @@ def indoor(wall, floor, extras, stripe=None):
     items += extras()
     items.append(rect(0, FLOOR_Y - 40, TILE_W, 40, shade(wall, 0.7), line=0))
     items.append(rect(0, FLOOR_Y, TILE_W, TILE_H - FLOOR_Y, floor, line=0))
-    for x in range(0, TILE_W, 200):
-        items.append(stroke_path("M%d %d L%d %d" % (x, FLOOR_Y, x - 60, TILE_H),
+    for x in range(100, TILE_W, 200):
+        items.append(stroke_path("M%d %d L%d %d" % (x, FLOOR_Y, x, TILE_H),
                                  shade(floor, 0.85), 3))
     items.append(stroke_path("M0 %d L%d %d" % (FLOOR_Y, TILE_W, FLOOR_Y), shade(floor, 0.7), 5))
     return items
@@ -84,20 +91,22 @@ def window(x, y, w, h):
 
 def home():
     def extras():
-        return [window(500, 260, 320, 300), window(1580, 260, 320, 300),
-                rect(1100, 300, 200, 260, "#f7d38a", r=10),
-                circle(1200, 430, 60, "#fff7e0")]
+        # The home's pictures hang as its own sprites, so no two walls show the same one.
+        return [window(500, 260, 320, 300), window(1580, 260, 320, 300)]
     return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
 
 
 def florist():
     def extras():
         items = []
+        # The shelves run from edge to edge and their pots keep one spacing across a seam.
         for y in (330, 560):
-            items.append(rect(200, y, 2000, 24, "#b98b5e", r=6))
-            for x in range(260, 2160, 180):
-                items.append(rect(x, y - 70, 70, 70, "#e9a27c", r=8))
-                items.append(circle(x + 35, y - 90, 28, random.Random(x + y).choice(
+            items.append(rect(-10, y, TILE_W + 20, 24, "#b98b5e", line=0))
+            items.append(stroke_path("M0 %d L%d %d M0 %d L%d %d" % (y, TILE_W, y, y + 24, TILE_W, y + 24),
+                                     shade("#b98b5e", 0.6), 3))
+            for x in range(100, TILE_W, 200):
+                items.append(rect(x - 35, y - 70, 70, 70, "#e9a27c", r=8))
+                items.append(circle(x, y - 90, 28, random.Random(x + y).choice(
                     ["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])))
         return items
     return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
@@ -106,7 +115,7 @@ def florist():
 def stable():
     def extras():
         items = []
-        for x in range(0, TILE_W, 160):
+        for x in range(80, TILE_W, 160):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#b98a56", 4))
         for x in (300, 1300):
             items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
@@ -119,7 +128,7 @@ def stable():
 def barn():
     def extras():
         items = []
-        for x in range(0, TILE_W, 140):
+        for x in range(75, TILE_W, 150):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
         items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
         items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
@@ -129,14 +138,30 @@ def barn():
 
 def farmland():
     def extras(rnd):
-        return [rect(200 + i * 480, 800, 160, 60, "#d8b178", r=10) for i in range(5)]
+        return fence("#e8d6b0") + [bush(x, "#7fbf5a") for x in (520, 1380, 2010)]
     return outdoor(11, "#8fca63", "#b98556", extras)
 
 
 def windmill():
     def extras(rnd):
-        return [circle(400 + i * 600, 780, 40, "#9ccf86") for i in range(4)]
+        return [bush(x, "#8cc46f") for x in (300, 1150, 1900)] + fence("#f1e6cf")
     return outdoor(23, "#9bd07a", "#a7d57a", extras)
+
+
+def fence(colour):
+    """A fence along the back of the ground: rails from edge to edge, posts spaced the same
+    across a seam."""
+    items = [rect(-10, FLOOR_Y - 62, TILE_W + 20, 12, colour, line=0),
+             rect(-10, FLOOR_Y - 32, TILE_W + 20, 12, colour, line=0)]
+    items += [rect(x - 9, FLOOR_Y - 80, 18, 80, colour, r=4, line=2) for x in range(60, TILE_W, 120)]
+    return items
+
+
+def bush(x, colour):
+    """A bush sitting on the ground line."""
+    return path("M%g %d Q%g %d %g %d Q%g %d %g %d Q%g %d %g %d Z" % (
+        x - 90, FLOOR_Y, x - 100, FLOOR_Y - 90, x - 20, FLOOR_Y - 80, x + 20, FLOOR_Y - 130,
+        x + 60, FLOOR_Y - 70, x + 110, FLOOR_Y - 60, x + 90, FLOOR_Y), colour)
 
 
 def florist_window(sheet):
@@ -218,6 +243,9 @@ def common(sheet):
                [circle(70, 70, 64, "#ffffff", stroke="#7aa6c8", line=5),
                 poly([(38, 70), (78, 36), (78, 56), (104, 56), (104, 84), (78, 84), (78, 104)],
                      "#f58f5a")])
+    # The shared sparkle's particle: a small bright star, soft-edged in its own hue.
+    sheet.save("common/sparkle.svg", 60, 60,
+               [poly(star_points(30, 30, 27, 11, n=4), "#fff0a0", stroke="#f2c94c", line=3)])
     sheet.save("common/darkness.svg", 2000, 1200,
                [rect(0, 0, 2000, 1200, "#050a1e", line=0)])
     sheet.save("common/lamp.svg", 120, 300,
