@@ -21,7 +21,6 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequests.h"
 #include "engine/reflection/AssetDatabase.h"
-#include "engine/render/CameraViews.h"
 #include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlAudio.h"
@@ -225,10 +224,7 @@ int Run(const Options& o) {
   world.Get<EventSystem>();
   RenderService& render = world.Get<RenderService>();
   render.SetBackend(s.backend);
-  render.SetCameraSource([](const World& w, int width, int height, std::vector<CameraView>& out) {
-    CollectCameraViews(w, width, height, out);
-    out.push_back(OverlayCameraView(width, height));
-  });
+  render.SetCameraSource(CollectCameraViewsAndOverlay);
   s.text = SdlTextRasterizer::Create();
   world.Get<UiService>().SetTextRasterizer(s.text.get());
   if (!run.headless) InstallAudio(world);
@@ -244,6 +240,9 @@ int Run(const Options& o) {
     Log::Error("No scene '", run.scene, "' in ", run.contentRoot, "/scenes");
     return 2;
   }
+
+  // The first frame shows what is ready instead of making it.
+  render.PrepareNow();
 
   if (script) p.player.emplace(world, std::move(*script));
   p.frames = run.frames;

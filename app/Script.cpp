@@ -12,11 +12,26 @@
 namespace tt::app {
 namespace {
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> out;
-  std::istringstream in{std::string(line)};
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
+/// The line's words; a word in double quotes may hold spaces ("Run/Main Camera"). False
+/// when a quote is left open.
+bool Words(std::string_view line, std::vector<std::string>& out) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  size_t i = 0;
+  for (;;) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i == line.size()) return true;
+    if (line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      out.emplace_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      size_t end = i;
+      while (end < line.size() && !blank(line[end])) ++end;
+      out.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
 }
 
 bool ToInt(const std::string& s, int& out) {
@@ -103,12 +118,15 @@ std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::s
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::vector<std::string> w = Words(line);
-    if (w.empty()) continue;
+    std::vector<std::string> w;
+    bool quotesClosed = Words(line, w);
+    if (w.empty() && quotesClosed) continue;
     ScriptStep step;
     step.line = lineNo;
     std::string problem;
-    if (w[0] != "at" || w.size() < 3)
+    if (!quotesClosed)
+      problem = "a quote is not closed";
+    else if (w[0] != "at" || w.size() < 3)
       problem = "a step reads 'at <frame> <command> ...'";
     else if (!ToInt(w[1], step.frame) || step.frame < 0)
       problem = "the frame must be a whole number from 0, not '" + w[1] + "'";

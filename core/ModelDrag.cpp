@@ -72,6 +72,13 @@ void ModelDrag::LetGo(bool click) {
   FingerID = TouchID = kFreeFinger;
 }
 
+void ModelDrag::Drop() {
+  if (FingerID < 0) return;
+  haveClick = false;
+  isClick = false;
+  FingerID = TouchID = kFreeFinger;
+}
+
 bool ModelDrag::FingerGone(const Input& input) const {
   if (FingerID < 0) return false;
   for (const Touch& t : input.touches())

@@ -43,6 +43,10 @@ class ModelDrag : public TouchFrame {
   bool Canmove = true;
 
   static void Bind(TypeBuilder<ModelDrag>& t);
+  /// Lets go of the finger that holds it, with no event, for a holder that takes the
+  /// object away from under it (the tray seating what a place is left with): that finger
+  /// moves nothing from then on.
+  void Drop();
 
  protected:
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "core/PanRange.h"
 #include "core/RigNames.h"
 #include "core/SharedSparkle.h"
+#include "core/ThingHooks.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -58,14 +59,26 @@ void OrderContrl::Bind(TypeBuilder<OrderContrl>& t) {
 }
 TT_REGISTER_COMPONENT(OrderContrl);
 
-std::vector<OrderContrl::AwakeHook>& OrderContrl::AwakeHooks() {
-  static std::vector<AwakeHook> hooks;  // filled before main, so never by two threads
-  return hooks;
+bool OrderContrl::TakeThing() {
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.handTo && h.handTo(*this)) return true;
+  return false;
 }
 
-bool OrderContrl::AddAwakeHook(AwakeHook hook) {
-  AwakeHooks().push_back(hook);
-  return true;
+bool OrderContrl::BeEaten() {
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.eat && h.eat(*this)) return true;
+  return false;
+}
+
+void OrderContrl::Layeggs() {
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.lay) h.lay(*this);
+}
+
+void OrderContrl::Landed() {
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.landed) h.landed(*this);
 }
 
 Vec3 OrderContrl::position() const { return node()->position(); }
@@ -136,7 +149,8 @@ void OrderContrl::Awake() {
     ColliderController::AreaList.push_back(Collider2d);
   sorting = GetComponent<SortingGroup>();
   drag = GetComponent<ModelDrag>();
-  for (AwakeHook hook : AwakeHooks()) hook(*this);
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.awake) h.awake(*this);
   box = GetComponent<BoxCollider>();
   Character = GetComponent<Figure>();
   StartPos = node()->position();
@@ -229,7 +243,8 @@ void OrderContrl::Update() {
       Wz->color = Color::white();
     }
   }
-  StepLayingAnimations();
+  for (const ThingHooks& h : ThingHooks::All())
+    if (h.update) h.update(*this);
 }
 
 void OrderContrl::Release() {
@@ -304,8 +319,14 @@ void OrderContrl::GetGround() {
 }
 
 void OrderContrl::FitBox() {
-  if (auto* old = GetComponent<BoxCollider>()) DestroyImmediate(old);
+  // A refit keeps whether the thing can be touched: a machine carries it untouchable.
+  bool touchable = true;
+  if (auto* old = GetComponent<BoxCollider>()) {
+    touchable = old->enabled();
+    DestroyImmediate(old);
+  }
   box = node()->AddComponent<BoxCollider>();
+  box->SetEnabled(touchable);
   if (drag) drag->box = box;
 }
 

@@ -30,8 +30,9 @@ struct Sprite;
 
 /// Every movable thing carries one: it lifts the object out of wherever it was when a
 /// finger takes it, and on release places it into a hand, a vessel, off a cliff or onto
-/// the ground line, sorted by the height it rests at. Its operations are spread over core/
-/// and characters/ by floor; docs/interaction.md maps which file holds which.
+/// the ground line, sorted by the height it rests at. What the floors above make of it
+/// (a hand taking it, a mouth eating it, an egg laid or breaking) they register as
+/// ThingHooks; docs/interaction.md maps which file holds which.
 class OrderContrl : public ObjProperty {
  public:
   Ref<ModelDrag> drag;
@@ -79,12 +80,6 @@ class OrderContrl : public ObjProperty {
 
   static void Bind(TypeBuilder<OrderContrl>& t);
 
-  /// Something a higher floor gives every placeable object as it wakes, once its drag is
-  /// known (the scenes floor: scrolling the camera while it is carried near an edge).
-  using AwakeHook = void (*)(OrderContrl&);
-  /// Called from a static initialiser beside the hook; returns true for that purpose.
-  static bool AddAwakeHook(AwakeHook hook);
-
   // Transform forwarding.
   Vec3 position() const;
   void SetPosition(Vec3 p);
@@ -100,6 +95,8 @@ class OrderContrl : public ObjProperty {
   void SetLastParent(Node* tf);
   void ClearLastParent();
   bool InLastPareanrtsList(const Node* tf) const;
+  /// The sorting order of a thing at rest (0), as a release leaves it.
+  void ResetSortingOrder();
   void KillDotween();
   /// Lifts the object out of its vessel, hand or head into its location root.
   void SetNullParent();
@@ -107,7 +104,8 @@ class OrderContrl : public ObjProperty {
   /// true when a pull-back started (placement then runs when it ends).
   bool OutWorldBound();
   void GetGround();
-  /// Replaces the box collider with one sized to the current sprite.
+  /// Replaces the box collider with one sized to the current sprite, on or off as the old
+  /// one was.
   void FitBox();
 
   // Drop placement. The argument has no effect; callers pass true after a refusal.
@@ -124,19 +122,16 @@ class OrderContrl : public ObjProperty {
   bool OnCliff();
   float Higt() const;
 
-  // Holding and eating; filled in with the characters work.
+  // Holding, eating and laying: asked of the registered ThingHooks.
+  /// A holder near the thing takes it into a hand, onto its head or its body.
   bool TakeThing();
+  /// A mouth near the food eats it; the thing is destroyed when one does.
   bool BeEaten();
+  void Layeggs();
   void Stain();
   Vec3 GetLeftHand() const;
   Vec3 GetRightHand() const;
   Vec3 GetHead() const;
-  void Layeggs();
-  void StepLayingAnimations();
-  bool Dressed(std::vector<Ref<OrderContrl>>& humanList);
-  static std::shared_ptr<Sprite> GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
-                                                const std::string& name);
-  bool ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex);
 
   // Sorting and bounds.
   static float ScreenMaxY();
@@ -170,27 +165,15 @@ class OrderContrl : public ObjProperty {
   void OnDropSprite();
   void Release();
   void FallToGround(float groundHeight, bool keepLastParent);
-  void BreakEggOnGround();
+  void Landed();
   /// The shared sparkle, made from the asset "eat" when the scene has none.
   void MakeEatFx();
   void SetLayerWithParts(int layer);
-  void ResetSortingOrder();
   Bounds BoxBounds() const;
   bool PanLimits(float& left, float& right) const;
   /// Runs placement again when a move ends, if the object still exists.
   std::function<void()> PlaceAgain();
   bool fingerLifted_ = false;
-  static std::vector<AwakeHook>& AwakeHooks();
-  // Holding, eating, eggs and dressing.
-  std::vector<Ref<OrderContrl>> HoldingCandidates() const;
-  void TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot, Vec3 anchor);
-  /// Places what this holder lets go of for a new thing; meanwhile it takes nothing.
-  void HandOver(OrderContrl& old);
-  bool handingOver_ = false;
-  void PutOnHead(OrderContrl& holder, Node* head, Vec3 target);
-  void PlayEatFxAt(Vec3 at);
-  void sd();
-  void DressLayers(Node* wearer);
 };
 
 }  // namespace tt

@@ -33,7 +33,7 @@ void OrderContrl::Falled(Vec3 vector) {
   FalledTween = Tweens::MoveY(node(), vector.y, FallDuration(fromY, vector.y))
                     .SetEase(Ease::OutBounce)
                     .OnComplete([self = Ref<OrderContrl>(this)] {
-                      if (self) self->BreakEggOnGround();
+                      if (self) self->Landed();
                     });
 }
 

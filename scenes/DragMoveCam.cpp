@@ -4,6 +4,7 @@
 
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
+#include "core/ThingHooks.h"
 #include "engine/input/Screen.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
@@ -21,9 +22,9 @@ void DragMoveCam::Bind(TypeBuilder<DragMoveCam>& t) { t.Field("canMove", &DragMo
 TT_REGISTER_COMPONENT(DragMoveCam);
 
 // Every placeable thing a finger can drag scrolls the camera near the screen edges.
-const bool kOnEveryDraggable = OrderContrl::AddAwakeHook([](OrderContrl& thing) {
+const bool kOnEveryDraggable = ThingHooks::Add({.awake = [](OrderContrl& thing) {
   if (thing.drag && !thing.GetComponent<DragMoveCam>()) thing.node()->AddComponent<DragMoveCam>();
-});
+}});
 
 void DragMoveCam::Start() {
   drag = GetComponent<ModelDrag>();

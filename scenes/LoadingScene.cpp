@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/SceneManager.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/render/RenderService.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,16 @@ Routine LoadingScene::Load() {
   if (async) Log::Debug(async->progress());
 }
 
+void LoadingScene::WarmUpLoadedScene() {
+  if (warmedUp_) return;
+  std::vector<Node*> roots = async->rootsToShow();
+  RenderService* render = world()->TryGet<RenderService>();
+  if (roots.empty() || !render) return;
+  // Made while the progress climbs, so the new scene's first frame makes none.
+  for (Node* root : roots) render->WarmUp(*root, false, false);
+  warmedUp_ = true;
+}
+
 void LoadingScene::Update() {
   if (!async) return;
   int target = async->progress() >= 0.9f ? 100 : static_cast<int>(async->progress() * 100);
@@ -54,6 +65,7 @@ void LoadingScene::Update() {
       image->color = Color{1, 1, 1, shown};
   }
   if (processBar) processBar->SetValue(shown);
+  WarmUpLoadedScene();
   if (nowProcess >= 100) async->allowSceneActivation = true;
 }
 

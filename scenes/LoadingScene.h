@@ -28,6 +28,9 @@ class LoadingScene : public Component {
 
  private:
   Routine Load();
+  void WarmUpLoadedScene();
+
+  bool warmedUp_ = false;
 };
 
 }  // namespace tt

@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
 #include "scenes/CamTarget.h"
 #include "scenes/DayNight.h"
@@ -105,8 +106,18 @@ void SceneContrl::Start() {
   });
   LoadedScene.AddListener(this, [this] { TakeGroundAfterLoad(); });
   NowLuminance = RunLuminance;
+  KeepPicturesWarm();
   if (auto at = ToScene::StoredCamPos())
     Log::Debug("camera of the previous run at ", at->x, ",", at->y, ",", at->z);
+}
+
+void SceneContrl::KeepPicturesWarm() {
+  RenderService* render = world()->TryGet<RenderService>();
+  if (!render) return;
+  // The panel shows at a tap, with any of its pictures; the street comes back after every
+  // place. Neither should make a picture on the frame it appears.
+  if (LoadingPanel) render->WarmUp(*LoadingPanel, true, true);
+  if (Node* street = Root(kStreet)) render->WarmUp(*street, false, true);
 }
 
 void SceneContrl::TakeGroundAfterLoad() {
@@ -173,16 +184,21 @@ void SceneContrl::ToScene(const std::string& SceneName) {
   NowLuminance = d.Luminance;
   if (BG_contrl) BG_contrl->Gamma();
   RunCamPos = MainCamera->position();
+  ++visit_;
   StartCoroutine(_ToScene(SceneName));
 }
 
 Routine SceneContrl::_ToScene(std::string SceneName) {
+  const int visit = visit_;
   Node* root = Root(SceneName);
   Log::Debug(root->activeSelf(), " ", SceneName);
   SetActive(Root(kStreet), false);
   root->SetActive(true);
   co_await WaitForSeconds(0.1f);
   co_await WaitForSeconds(0.3f);
+  // Back was tapped in the meantime: the kept characters stay in the tray, not in a place
+  // that is no longer in view.
+  if (visit != visit_) co_return;
   LookUpItems();
   DropLostItems();
   for (const Ref<ScrollItem>& item : items) {
@@ -196,6 +212,7 @@ Routine SceneContrl::_ToScene(std::string SceneName) {
 void SceneContrl::BackScene(const std::string& NowScene) {
   if (!CanSwitch(NowScene, "BackScene")) return;
   if (count++ == 1) MyAnalytics::LogEvent("第二个房间退出之后");
+  ++visit_;
   MyAnalytics::EndTimeEvent(GetSceneName(NowScene));
   LookUpItems();
   SetActive(LoadingPanel.get(), true);

@@ -43,9 +43,16 @@ Tween ScrollAnimation::SlideTo(float y, float seconds) {
 void ScrollAnimation::OpenScroll() {
   AudionManager::GetInstance()->PlaySound(kOpenSound);
   if (OpenBtn) OpenBtn->SetActive(false);
+  // An open tapped while a close is under way takes over from it: the close's later steps
+  // must not slide the tray shut or show the open control again.
+  const int slide = ++slide_;
+  viewTween_.Kill();
   float lowered = CamStartY - kViewDrop;
-  tweener1 = SlideTo(kOpenY, 0.4f).OnKill([lowered] {
-    if (Camera* main = Camera::main()) Tweens::MoveY(main->node(), lowered, 0.5f);
+  Ref<ScrollAnimation> self(this);
+  tweener1 = SlideTo(kOpenY, 0.4f).OnKill([self, slide, lowered] {
+    if (!self || self->slide_ != slide) return;
+    if (Camera* main = Camera::main())
+      self->viewTween_ = Tweens::MoveY(main->node(), lowered, 0.5f);
   });
   tweener2.Kill();
 }
@@ -54,12 +61,14 @@ void ScrollAnimation::Close() {
   AudionManager::GetInstance()->PlaySound(kCloseSound);
   Camera* main = Camera::main();
   if (!main || !rectTransform || !OpenBtn) return;
+  const int slide = ++slide_;
+  viewTween_.Kill();
   Ref<ScrollAnimation> self(this);
-  Tweens::MoveY(main->node(), CamStartY, 0.5f).OnKill([self] {
-    if (!self) return;
+  viewTween_ = Tweens::MoveY(main->node(), CamStartY, 0.5f).OnKill([self, slide] {
+    if (!self || self->slide_ != slide) return;
     self->tweener1.Kill();
-    self->tweener2 = self->SlideTo(kClosedY, 0.6f).OnKill([self] {
-      if (self && self->OpenBtn) self->OpenBtn->SetActive(true);
+    self->tweener2 = self->SlideTo(kClosedY, 0.6f).OnKill([self, slide] {
+      if (self && self->slide_ == slide && self->OpenBtn) self->OpenBtn->SetActive(true);
     });
   });
 }

@@ -229,6 +229,10 @@ void ScrollItem::ToGrid() {
     Log::Debug("删除了在该场景的数据");
     return;
   }
+  // Back may be tapped while another finger still carries it: the tray takes it from that
+  // finger and seats it at rest, as a release would have left it.
+  if (Drag) Drag->Drop();
+  order->ResetSortingOrder();
   SetLayerAll(kTrayLayer);
   order->_SetDate(node()->root()->name(), character && character->isSleep);
   if (character) character->_Awake();

@@ -74,6 +74,10 @@ void ToScene::LevelScene() {
 }
 
 void ToScene::Count() {
+  // The splash plays again whenever the title comes back (from the map): only the first
+  // of a process counts a launch.
+  if (launchCounted) return;
+  launchCounted = true;
   Prefs* prefs = Prefs::Current();
   if (!prefs) {
     Log::Warning("ToScene.Count: no persisted keys in this run");

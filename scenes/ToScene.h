@@ -24,7 +24,10 @@ class ToScene : public Component {
   void RemoveScene(const std::string& SceneName);
   void ReloadScene(const std::string& SceneName);
   void LevelScene();
+  /// Counts this launch once a process, however often it is called.
   void Count();
+  /// Set once this process has counted its launch.
+  static inline bool launchCounted = false;
 
   /// The camera position a previous run stored, if it reads as one; a stored text that
   /// does not is reported once and ignored.

@@ -124,8 +124,8 @@ void UI_Control_ScrollFlow::OnEndDrag(PointerEventData&) {
 
 void UI_Control_ScrollFlow::OnPointerClick(PointerEventData& data) {
   if (add_vect.x * add_vect.x + add_vect.y * add_vect.y > 1) return;
-  Node* hit = data.pointerPress.get();
-  if (!hit) hit = data.pointerEnter.get();
+  // The item under the pointer: the press itself went to the carousel, which handles it.
+  Node* hit = data.pointerEnter.get();
   for (; hit && hit != node(); hit = hit->parent()) {
     if (auto* item = hit->GetComponent<UI_Control_ScrollFlow_Item>()) {
       AnimToEnd(0.5f - item->v);

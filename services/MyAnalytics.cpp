@@ -16,7 +16,10 @@ void MyAnalytics::Configure(AnalyticsSettings settings) { settings_ = std::move(
 AnalyticsSettings MyAnalytics::FromPlatform() {
   AnalyticsSettings s;
   if (Settings* settings = Settings::Current()) s.apiKey = settings->Get("analytics_key");
-  if (Prefs* prefs = Prefs::Current()) s.folder = prefs->file().parent_path();
+  // A bare file name ("--prefs prefs.json") has no parent of its own: its folder is the
+  // working one.
+  if (Prefs* prefs = Prefs::Current(); prefs && !prefs->file().empty())
+    s.folder = std::filesystem::absolute(prefs->file()).parent_path();
   return s;
 }
 

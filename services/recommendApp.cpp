@@ -1,5 +1,7 @@
 #include "services/recommendApp.h"
 
+#include <algorithm>
+
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -13,7 +15,11 @@ TT_REGISTER_COMPONENT(recommendApp);
 
 void recommendApp::Start() {
   image = node()->GetComponent<Image>();
-  if (node()->childCount() > 0) image2 = node()->GetChild(0)->GetComponent<Image>();
+  if (node()->childCount() > 0) {
+    Node* badge = node()->GetChild(0);
+    image2 = badge->GetComponent<Image>();
+    if (badge->rect()) badgeBox_ = badge->rect()->sizeDelta;
+  }
 }
 
 void recommendApp::Update() {
@@ -28,11 +34,20 @@ void recommendApp::Update() {
     if (Image* b = image2.get()) {
       b->sprite = moreApp;
       b->SetNativeSize();
+      FitIntoBox(*badge);
     }
     badge->SetLocalPosition({0, 0, 0});
     if (badge->rect()) badge->rect()->anchoredPosition = {0, 0};
   }
   count = 1;
+}
+
+// The service sends pictures of any size; at its native size a large badge would cover
+// the whole title. It keeps its shape and fills the box the content gave it.
+void recommendApp::FitIntoBox(Node& badge) const {
+  Vec2& size = badge.AddRect().sizeDelta;
+  if (size.x <= 0 || size.y <= 0 || badgeBox_.x <= 0 || badgeBox_.y <= 0) return;
+  size = size * std::min(badgeBox_.x / size.x, badgeBox_.y / size.y);
 }
 
 void recommendApp::OnPointerClick(PointerEventData&) {

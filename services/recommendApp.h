@@ -2,19 +2,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace tt {
 
 class Image;
+class Node;
 struct Sprite;
 template <class T>
 class TypeBuilder;
 
 /// One slot of the title's more-apps strip: an image showing a promoted app's icon with
 /// a child image showing the badge. Both pictures appear together, once both arrived;
-/// until then the slot keeps the look the content gave it. A tap opens the app's link.
+/// until then the slot keeps the look the content gave it. The badge is fitted into the
+/// box its node has in the content, whatever size the picture is. A tap opens the app's
+/// link.
 class recommendApp : public Component, public IPointerClickHandler {
  public:
   std::shared_ptr<Sprite> sprite;
@@ -30,6 +34,10 @@ class recommendApp : public Component, public IPointerClickHandler {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  void FitIntoBox(Node& badge) const;
+  Vec2 badgeBox_;
 };
 
 }  // namespace tt

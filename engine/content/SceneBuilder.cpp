@@ -437,6 +437,13 @@ void SceneBuilder::Finish() {
   cx_.RunDeferred();
 }
 
+std::vector<Node*> SceneBuilder::RootsToShow() const {
+  std::vector<Node*> out;
+  for (const auto& [node, on] : heldRoots_)
+    if (Node* n = node.get(); n && on) out.push_back(n);
+  return out;
+}
+
 void SceneBuilder::ActivateRoots() {
   auto held = std::move(heldRoots_);
   heldRoots_.clear();

@@ -35,6 +35,8 @@ class SceneBuilder {
   /// Resolves references and bindings. Call once, after the last Build.
   void Finish();
   void ActivateRoots();
+  /// The held roots that ActivateRoots will show.
+  std::vector<Node*> RootsToShow() const;
 
   /// Builds a whole prefab under `parent` (a root of the active scene when null).
   Node* BuildPrefab(const Prefab& prefab, Node* parent);

@@ -220,6 +220,11 @@ void SceneManager::Advance(SceneLoad& load) {
   if (load.allowSceneActivation) Activate(load);
 }
 
+std::vector<Node*> SceneLoad::rootsToShow() const {
+  if (!built_ || done_ || !builder_) return {};
+  return builder_->RootsToShow();
+}
+
 void SceneManager::Abandon(SceneLoad& load) {
   load.builder_.reset();
   load.parse_->json.reset();

@@ -27,6 +27,8 @@ class SceneLoad {
   bool allowSceneActivation = true;
   const std::string& sceneName() const { return name_; }
   Scene* scene() const { return scene_; }
+  /// Once built and held: the roots activation will show; empty before and after.
+  std::vector<Node*> rootsToShow() const;
 
  private:
   friend class SceneManager;

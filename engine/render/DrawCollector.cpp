@@ -13,13 +13,18 @@ namespace {
 
 class Collector : public DrawSink {
  public:
-  explicit Collector(DrawFrame& out) : out_(out) {
+  /// Which nodes count: those active in the hierarchy, those that would be if the root
+  /// were (its own flag aside), or all.
+  enum class Reach { Active, AsShown, All };
+
+  Collector(DrawFrame& out, Reach reach) : out_(out), reach_(reach) {
     out_.items.clear();
     out_.masks.clear();
   }
 
   /// Pre-order over the active part of the tree; a sorting group holds for its subtree.
   void Visit(const Node& root) {
+    root_ = &root;
     if (!Enter(root)) return;
     while (!open_.empty()) {
       Open& top = open_.back();
@@ -52,7 +57,7 @@ class Collector : public DrawSink {
 
   /// Gathers the node's own draws and opens it; false for an inactive node.
   bool Enter(const Node& node) {
-    if (!node.activeInHierarchy()) return false;
+    if (!Reaches(node)) return false;
     node_ = &node;
     nodeZ_ = node.position().z;
     const size_t groupsBefore = groups_.size();
@@ -72,7 +77,21 @@ class Collector : public DrawSink {
     return true;
   }
 
+  bool Reaches(const Node& node) const {
+    switch (reach_) {
+      case Reach::Active:
+        return node.activeInHierarchy();
+      case Reach::AsShown:
+        return &node == root_ || node.activeSelf();
+      case Reach::All:
+        return true;
+    }
+    return false;
+  }
+
   DrawFrame& out_;
+  Reach reach_;
+  const Node* root_ = nullptr;
   const Node* node_ = nullptr;
   float nodeZ_ = 0;
   std::vector<SortKey> groups_;
@@ -83,9 +102,14 @@ class Collector : public DrawSink {
 }  // namespace
 
 void CollectDraws(const World& world, DrawFrame& out) {
-  Collector collector(out);
+  Collector collector(out, Collector::Reach::Active);
   for (Scene* scene : world.scenes())
     for (const auto& root : scene->roots()) collector.Visit(*root);
+}
+
+void CollectSubtreeDraws(const Node& root, bool hiddenToo, DrawFrame& out) {
+  Collector collector(out, hiddenToo ? Collector::Reach::All : Collector::Reach::AsShown);
+  collector.Visit(root);
 }
 
 bool MaskApplies(const MaskArea& mask, const DrawItem& item) {

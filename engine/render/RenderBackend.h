@@ -43,6 +43,16 @@ class RenderBackend {
   virtual void SetClip(const Rect* rect) = 0;
   virtual void DrawSprite(const SpriteDraw& draw) = 0;
   virtual void EndFrame() = 0;
+  /// Makes the picture `draw` would need ready for a later frame, without drawing it;
+  /// returns at once, the work done off the frame. With `keep` the picture stays made for
+  /// good (a picture to keep warm), else it may be dropped when unused. Back ends that make
+  /// nothing ignore it.
+  virtual void Prepare(const SpriteDraw& draw, bool keep) {}
+  /// Waits until every picture asked for so far is made (start-up, tests).
+  virtual void FinishPreparing() {}
+  /// True when the draw's picture is made and leaves nothing behind it showing through
+  /// (every pixel wholly opaque); false when unknown.
+  virtual bool IsOpaque(const SpriteDraw& draw) { return false; }
   /// The last frame drawn. False (and logged) when the back end cannot read back.
   virtual bool ReadPixels(PixelImage& out) = 0;
   virtual bool SaveScreenshot(const std::string& pngPath) = 0;

@@ -254,7 +254,10 @@ void Node::SetRotation(Quat q) {
 Vec3 Node::lossyScale() const { return WorldValues().scale; }
 
 RectData& Node::AddRect() {
-  if (!rect_) rect_ = std::make_unique<RectData>();
+  if (!rect_) {
+    rect_ = std::make_unique<RectData>();
+    world_->rectNodes_.emplace_back(this);
+  }
   return *rect_;
 }
 

@@ -85,6 +85,10 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   /// Every node in every scene, pre-order; `fn` returns false to skip a subtree.
   void WalkAll(const std::function<bool(Node*)>& fn) const;
+  /// Every node that has rectangle data, in the order each got it (Node::AddRect), so
+  /// layout finds them without walking the world; destroyed ones read null until the
+  /// reader drops them.
+  std::vector<Ref<Node>>& rectNodes() { return rectNodes_; }
 
   /// Steps one frame of `dt` seconds.
   void Step(double dt);
@@ -171,6 +175,7 @@ class World {
   std::vector<Hook> hooks_;
   int nextHook_ = 1;
   std::vector<std::pair<int, std::function<void(Node&)>>> transformListeners_;
+  std::vector<Ref<Node>> rectNodes_;
 
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<WorldService*> serviceOrder_;

@@ -39,6 +39,27 @@ bool DeclaredSize(std::string_view bytes, uint32_t& w, uint32_t& h) {
   return false;
 }
 
+/// Whether the file runs to its end: a PNG's chunks up to IEND, a JPEG's end-of-image
+/// marker. A picture cut short in transfer is refused here, before the image library
+/// prints its own complaints about it.
+bool Complete(std::string_view bytes) {
+  auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t n = bytes.size();
+  if (p[0] == 0x89) {
+    for (size_t at = 8; at + 12 <= n;) {
+      size_t length = Big32(p + at);
+      if (length > n - at - 12) return false;
+      if (std::memcmp(p + at + 4, "IEND", 4) == 0) return true;
+      at += 12 + length;
+    }
+    return false;
+  }
+  // Some writers pad a JPEG after its end marker.
+  for (size_t i = n - 1; i > 0 && i + 32 > n; --i)
+    if (p[i - 1] == 0xFF && p[i] == 0xD9) return true;
+  return false;
+}
+
 }  // namespace
 
 bool DecodePicture(std::string_view bytes, DecodedPicture& out, std::string& error) {
@@ -49,6 +70,10 @@ bool DecodePicture(std::string_view bytes, DecodedPicture& out, std::string& err
   }
   if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) {
     error = "picture size " + std::to_string(w) + "x" + std::to_string(h) + " refused";
+    return false;
+  }
+  if (!Complete(bytes)) {
+    error = "picture cut short (" + std::to_string(bytes.size()) + " bytes)";
     return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

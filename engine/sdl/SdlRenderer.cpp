@@ -4,7 +4,10 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -23,19 +26,32 @@ constexpr int kMaxTextureSide = 4096;
 // software renderer builds a surface of the whole destination first (gigabytes for a
 // sprite scaled far up).
 constexpr float kClipBeyond = 2;
-// A rasterisation not drawn for this many frames is dropped.
-constexpr int kUnusedFrames = 600;
+// Making pictures prepared ahead takes at most this long of a frame on the main thread.
+constexpr auto kWarmUpSlice = std::chrono::milliseconds(4);
 
 int BucketFor(float scale) {
   return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * kBucketsPerOctave - 1e-4f));
 }
 
-/// The scale a texture is rasterised at for a draw that needs `scale` (NaN and infinity
-/// take the cap).
-float CappedScale(const Texture& texture, float scale) {
-  const int side = std::max(texture.width(), texture.height());
+/// The scale a picture of that natural size is rasterised at for a draw that needs
+/// `scale` (NaN and infinity take the cap).
+float CappedScale(int width, int height, float scale) {
+  const int side = std::max(width, height);
   const float cap = side > 0 ? static_cast<float>(kMaxTextureSide) / side : 1;
   return scale < cap ? scale : cap;
+}
+
+/// The size bucket a draw `scale` times the picture's natural size takes; one bucket for
+/// pictures that are not vector art.
+int BucketOf(const Texture& texture, float scale) {
+  return texture.kind() == Texture::Kind::Svg
+             ? BucketFor(CappedScale(texture.width(), texture.height(), scale))
+             : 0;
+}
+
+/// How many times its natural size the draw shows its picture.
+float NeededScale(const SpriteDraw& d) {
+  return std::max(d.dest.width / d.source.width, d.dest.height / d.source.height);
 }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
@@ -82,15 +98,28 @@ bool CutToView(SDL_Rect& src, SDL_FRect& dst, SDL_FPoint& center, double angle, 
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : SdlRenderer(renderer, nullptr) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int workers)
+    : SdlRenderer(renderer, nullptr, workers) {}
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, int workers)
+    : renderer_(renderer),
+      surface_(surface),
+      cache_(0,
+             [](Picture& p) {
+               if (p.sdl) SDL_DestroyTexture(p.sdl);
+             }),
+      warmUp_(std::make_unique<PictureWarmUp>(workers)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  cache_.SetBound(PictureBoundFor(width(), height()));
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+size_t SdlRenderer::PictureBoundFor(int width, int height) {
+  const size_t screens = size_t{16} * std::max(width, 0) * std::max(height, 0) * 4;
+  return std::max(screens, size_t{64} << 20);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, int workers) {
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
@@ -103,12 +132,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, workers));
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, c] : cache_)
-    if (c.sdl) SDL_DestroyTexture(c.sdl);
+  warmUp_.reset();
+  cache_.Clear();
   if (frameTarget_) SDL_DestroyTexture(frameTarget_);
   if (surface_) {
     SDL_DestroyRenderer(renderer_);
@@ -129,98 +158,167 @@ int SdlRenderer::height() const {
 }
 
 int SdlRenderer::cachedTextureCount() const {
-  return static_cast<int>(std::count_if(cache_.begin(), cache_.end(),
-                                        [](auto& kv) { return kv.second.sdl != nullptr; }));
+  int n = 0;
+  cache_.ForEach([&](const Cache::Entry& e) { n += e.value.sdl != nullptr; });
+  return n;
 }
 
-SDL_Texture* SdlRenderer::Load(const Texture& texture, int bucket, float& pixelScale) {
+namespace {
+
+using SurfacePtr = std::shared_ptr<SDL_Surface>;
+
+/// The SVG rasterised at the bucket's size; safe off the main thread. Null with `error`
+/// set when it cannot be read.
+SurfacePtr RasteriseSvg(const std::string& path, int width, int height, int bucket,
+                        std::string& error) {
+  float scale =
+      CappedScale(width, height, std::exp2(static_cast<float>(bucket) / kBucketsPerOctave));
+  int w = std::clamp(static_cast<int>(std::ceil(width * scale)), 1, kMaxTextureSide);
+  int h = std::clamp(static_cast<int>(std::ceil(height * scale)), 1, kMaxTextureSide);
   SDL_Surface* loaded = nullptr;
-  pixelScale = 1;
+  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    loaded = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+  }
+  if (!loaded) error = SDL_GetError();
+  return SurfacePtr(loaded, [](SDL_Surface* s) {
+    if (s) SDL_FreeSurface(s);
+  });
+}
+
+/// True when no pixel of the surface lets anything behind it show.
+bool WhollyOpaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderer::Keep(Cache::Entry& entry, SDL_Surface* loaded, const std::string& path) {
+  Picture& p = entry.value;
+  p.making = 0;
+  if (!loaded) return;
+  const Texture* texture = entry.owner.get();
+  p.sdl = SDL_CreateTextureFromSurface(renderer_, loaded);
+  if (!p.sdl) {
+    Log::Error("Cannot make a texture of \"", path, "\": ", SDL_GetError());
+    return;
+  }
+  if (texture && texture->width() > 0)
+    p.pixelScale = static_cast<float>(loaded->w) / texture->width();
+  SDL_SetTextureBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(p.sdl, SDL_ScaleModeLinear);
+  cache_.SetBytes(entry, static_cast<size_t>(loaded->w) * loaded->h * 4);
+}
+
+void SdlRenderer::Load(const Texture& texture, Cache::Entry& entry) {
+  SurfacePtr loaded;
+  std::string error;
   switch (texture.kind()) {
-    case Texture::Kind::Svg: {
-      float scale = CappedScale(texture, std::exp2(static_cast<float>(bucket) / kBucketsPerOctave));
-      int w = std::clamp(static_cast<int>(std::ceil(texture.width() * scale)), 1, kMaxTextureSide);
-      int h = std::clamp(static_cast<int>(std::ceil(texture.height() * scale)), 1, kMaxTextureSide);
-      if (SDL_RWops* rw = SDL_RWFromFile(texture.path().c_str(), "rb")) {
-        loaded = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-      }
+    case Texture::Kind::Svg:
+      loaded = RasteriseSvg(texture.path(), texture.width(), texture.height(), entry.bucket, error);
       break;
-    }
     case Texture::Kind::Png:
-      loaded = IMG_Load(texture.path().c_str());
+      loaded = SurfacePtr(IMG_Load(texture.path().c_str()), [](SDL_Surface* s) {
+        if (s) SDL_FreeSurface(s);
+      });
+      if (!loaded) error = SDL_GetError();
       break;
     case Texture::Kind::Pixels:
       if (texture.width() > 0 && texture.height() > 0)
-        loaded = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels().data()),
-                                                    texture.width(), texture.height(), 32,
-                                                    texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        loaded = SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+                                const_cast<uint8_t*>(texture.pixels().data()), texture.width(),
+                                texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32),
+                            SDL_FreeSurface);
       break;
   }
   if (!loaded) {
-    Log::Error("Cannot load the picture \"", texture.path(), "\": ", SDL_GetError());
-    return nullptr;
+    Log::Error("Cannot load the picture \"", texture.path(), "\": ", error);
+    return;
   }
-  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, loaded);
-  if (sdl && texture.width() > 0) pixelScale = static_cast<float>(loaded->w) / texture.width();
-  SDL_FreeSurface(loaded);
-  if (!sdl) {
-    Log::Error("Cannot make a texture of \"", texture.path(), "\": ", SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-  return sdl;
+  const bool opaque = WhollyOpaque(loaded.get());
+  Keep(entry, loaded.get(), texture.path());
+  entry.value.opaque = opaque && entry.value.sdl;
 }
 
 SDL_Texture* SdlRenderer::Acquire(const Texture& texture, float scale, float& pixelScale) {
-  const int bucket =
-      texture.kind() == Texture::Kind::Svg ? BucketFor(CappedScale(texture, scale)) : 0;
-  auto [first, last] = cache_.equal_range(&texture);
-  for (auto it = first; it != last; ++it) {
-    Cached& c = it->second;
-    if (c.owner.get() != &texture) {
-      // A new texture at the address of a freed one: its entries are stale.
-      if (c.sdl) SDL_DestroyTexture(c.sdl);
-      cache_.erase(it);
-      return Acquire(texture, scale, pixelScale);
-    }
-    if (c.bucket != bucket) continue;
-    if (texture.kind() == Texture::Kind::Pixels && c.version != texture.pixelsVersion()) {
-      if (c.sdl) SDL_DestroyTexture(c.sdl);
-      c.sdl = Load(texture, bucket, c.pixelScale);
-      c.version = texture.pixelsVersion();
-    }
-    c.lastUsed = frame_;
-    pixelScale = c.pixelScale;
-    return c.sdl;
+  const int bucket = BucketOf(texture, scale);
+  Cache::Entry* e = cache_.Find(texture, bucket);
+  if (e && e->value.making) {
+    ++madeOnDraw_;
+    warmUp_->Finish(e->value.making);
+    e = cache_.Find(texture, bucket);
   }
-  Cached c;
-  c.owner = const_cast<Texture*>(&texture);
-  c.bucket = bucket;
-  c.sdl = Load(texture, bucket, c.pixelScale);
-  c.version = texture.pixelsVersion();
-  c.lastUsed = frame_;
-  pixelScale = c.pixelScale;
-  cache_.emplace(&texture, c);
-  return c.sdl;
+  if (e && texture.kind() == Texture::Kind::Pixels && e->value.version != texture.pixelsVersion()) {
+    if (e->value.sdl) SDL_DestroyTexture(e->value.sdl);
+    e->value = {};
+    Load(texture, *e);
+    e->value.version = texture.pixelsVersion();
+  }
+  if (!e) {
+    ++madeOnDraw_;
+    e = &cache_.Add(texture, bucket);
+    e->value.version = texture.pixelsVersion();
+    Load(texture, *e);
+  }
+  pixelScale = e->value.pixelScale;
+  return e->value.sdl;
 }
 
-void SdlRenderer::Prune() {
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    const Cached& c = it->second;
-    bool unused = c.lastUsed + kUnusedFrames < frame_ && c.sdl;
-    if (!c.owner || unused) {
-      if (c.sdl) SDL_DestroyTexture(c.sdl);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+void SdlRenderer::Prepare(const SpriteDraw& d, bool keep) {
+  // Only vector art is worth making ahead: pictures in memory and PNGs are quick to take.
+  if (!d.texture || d.texture->kind() != Texture::Kind::Svg || d.source.width <= 0 ||
+      d.source.height <= 0)
+    return;
+  const Texture& texture = *d.texture;
+  const int bucket = BucketOf(texture, NeededScale(d));
+  if (Cache::Entry* e = cache_.Find(texture, bucket)) {
+    e->kept = e->kept || keep;
+    return;
   }
+  Cache::Entry& e = cache_.Add(texture, bucket);
+  e.kept = keep;
+  const Texture* key = &texture;
+  std::string path = texture.path();
+  int w = texture.width(), h = texture.height();
+  e.value.making = warmUp_->Queue([this, key, bucket, path, w, h]() -> PictureWarmUp::Keep {
+    std::string error;
+    SurfacePtr loaded = RasteriseSvg(path, w, h, bucket, error);
+    bool opaque = loaded && WhollyOpaque(loaded.get());
+    return [this, key, bucket, path, loaded, opaque, error] {
+      // Dropped meanwhile (its texture gone, perhaps another made at its address): nothing
+      // to keep it for.
+      Cache::Entry* e = cache_.Find(*key, bucket);
+      if (!e || !e->value.making || e->owner->path() != path) return;
+      if (!loaded) Log::Error("Cannot load the picture \"", path, "\": ", error);
+      Keep(*e, loaded.get(), path);
+      e->value.opaque = opaque && e->value.sdl;
+    };
+  });
+}
+
+void SdlRenderer::FinishPreparing() { warmUp_->FinishAll(); }
+
+bool SdlRenderer::IsOpaque(const SpriteDraw& d) {
+  if (!d.texture || d.source.width <= 0 || d.source.height <= 0) return false;
+  const Texture& texture = *d.texture;
+  const Cache::Entry* e = cache_.Find(texture, BucketOf(texture, NeededScale(d)));
+  return e && e->value.opaque &&
+         (texture.kind() != Texture::Kind::Pixels || e->value.version == texture.pixelsVersion());
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
   ++frame_;
+  cache_.NextFrame();
+  warmUp_->RunFrame(kWarmUpSlice);
   if (!surface_) {
     int w = width(), h = height();
     if (!frameTarget_ || w != targetW_ || h != targetH_) {
@@ -260,9 +358,8 @@ void SdlRenderer::SetClip(const Rect* rect) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   if (clipEmpty_ || !d.texture || d.source.width <= 0 || d.source.height <= 0) return;
-  float needed = std::max(d.dest.width / d.source.width, d.dest.height / d.source.height);
   float pixelScale = 1;
-  SDL_Texture* tex = Acquire(*d.texture, needed, pixelScale);
+  SDL_Texture* tex = Acquire(*d.texture, NeededScale(d), pixelScale);
   if (!tex) return;
   SDL_Rect src{static_cast<int>(std::lround(d.source.x * pixelScale)),
                static_cast<int>(std::lround(d.source.y * pixelScale)),
@@ -291,7 +388,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_);
-  if (frame_ % 60 == 0) Prune();
+  if (frame_ % 60 == 0) cache_.DropDead();
 }
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {

@@ -33,7 +33,8 @@ void Canvas::Place(int screenWidth, int screenHeight) {
   rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
   rect.anchoredPosition = {};
   rect.sizeDelta = {screenWidth / scaleFactor_, screenHeight / scaleFactor_};
-  node()->SetRotation({});
+  // Placed every frame: only a real change may mark what hangs below as moved.
+  if (!(node()->rotation() == Quat{})) node()->SetRotation({});
   if (isOverlay()) {
     PlaceAt({kOverlayOriginX + screenWidth * 0.5f, screenHeight * 0.5f, 0}, scaleFactor_);
   } else {
@@ -45,10 +46,13 @@ void Canvas::Place(int screenWidth, int screenHeight) {
 }
 
 void Canvas::PlaceAt(Vec3 worldPosition, float worldScale) {
-  node()->SetPosition(worldPosition);
-  Vec3 parentScale = node()->parent() ? node()->parent()->lossyScale() : Vec3::one();
+  Node& n = *node();
+  Vec3 parentScale = n.parent() ? n.parent()->lossyScale() : Vec3::one();
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-  node()->SetLocalScale({div(worldScale, parentScale.x), div(worldScale, parentScale.y), 1});
+  const Vec3 scale{div(worldScale, parentScale.x), div(worldScale, parentScale.y), 1};
+  if (!n.localScale().ExactlyEquals(scale)) n.SetLocalScale(scale);
+  // Set through the parent, the position reads back within rounding of what was asked.
+  if (!(n.position() == worldPosition)) n.SetPosition(worldPosition);
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {

@@ -70,15 +70,32 @@ void EventSystem::PointersFromInput(const World& world, std::vector<PointerSampl
 EventSystem::~EventSystem() { world_.RemoveHook(hook_); }
 
 Node* EventSystem::Raycast(Vec2 screen) const {
-  Node* hit = nullptr;
-  for (Canvas* canvas : world_.Get<UiService>().CanvasesInDrawOrder()) {
-    Vec3 point = canvas->ScreenToWorld(screen);
-    for (Graphic* g : canvas->node()->GetComponentsInChildren<Graphic>()) {
-      if (!g->enabled() || !g->raycastTarget || g->canvas() != canvas) continue;
-      if (RectTransform::ContainsWorldPoint(*g->node(), point)) hit = g->node();
-    }
+  return RaycastAmong(world_.Get<UiService>().CanvasesInDrawOrder(), screen);
+}
+
+Node* EventSystem::RaycastAmong(const std::vector<Canvas*>& canvases, Vec2 screen) const {
+  // The last drawn target under the point: of the last canvas in drawing order, the
+  // last in the scene walk.
+  Graphic* top = nullptr;
+  size_t topCanvas = 0;
+  std::vector<int> topPlace;
+  std::vector<Scene*> scenes;
+  for (const Ref<Graphic>& ref : world_.Get<UiService>().graphics()) {
+    Graphic* g = ref.get();
+    if (!g->enabled() || !g->raycastTarget || !g->node()->activeInHierarchy()) continue;
+    auto at = std::find(canvases.begin(), canvases.end(), g->canvas());
+    if (at == canvases.end()) continue;
+    const size_t order = at - canvases.begin();
+    if (top && order < topCanvas) continue;
+    if (!RectTransform::ContainsWorldPoint(*g->node(), (*at)->ScreenToWorld(screen))) continue;
+    if (scenes.empty()) scenes = world_.scenes();
+    std::vector<int> place = WalkPlace(*g->node(), scenes);
+    if (top && order == topCanvas && place < topPlace) continue;
+    top = g;
+    topCanvas = order;
+    topPlace = std::move(place);
   }
-  return hit;
+  return top ? top->node() : nullptr;
 }
 
 bool EventSystem::IsPointerOverElement(int pointerId) const {
@@ -87,13 +104,15 @@ bool EventSystem::IsPointerOverElement(int pointerId) const {
 }
 
 void EventSystem::Process(const std::vector<PointerSample>& pointers) {
+  // Once a frame, not once a pointer (destroys wait for the frame's end).
+  const std::vector<Canvas*> canvases = world_.Get<UiService>().CanvasesInDrawOrder();
   for (const PointerSample& s : pointers) {
     auto [it, fresh] = pointers_.try_emplace(s.id);
     if (fresh) {
       it->second.data.pointerId = s.id;
       it->second.data.position = s.position;
     }
-    Step(it->second, s);
+    Step(it->second, s, canvases);
   }
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     bool present = std::any_of(pointers.begin(), pointers.end(),
@@ -108,11 +127,11 @@ void EventSystem::Process(const std::vector<PointerSample>& pointers) {
   }
 }
 
-void EventSystem::Step(Pointer& p, const PointerSample& s) {
+void EventSystem::Step(Pointer& p, const PointerSample& s, const std::vector<Canvas*>& canvases) {
   PointerEventData& d = p.data;
   d.delta = s.position - d.position;
   d.position = s.position;
-  UpdateHover(p, Raycast(s.position));
+  UpdateHover(p, RaycastAmong(canvases, s.position));
   Node* over = d.pointerEnter.get();
 
   if (s.down && !p.down) {

@@ -9,6 +9,8 @@
 
 namespace tt {
 
+class Canvas;
+
 /// Where a pointer is this frame: the mouse (id 0, also while no button is held) or a
 /// finger on the screen.
 struct PointerSample {
@@ -51,7 +53,8 @@ class EventSystem : public WorldService {
     PointerEventData data;
     bool down = false;
   };
-  void Step(Pointer& p, const PointerSample& s);
+  Node* RaycastAmong(const std::vector<Canvas*>& canvases, Vec2 screen) const;
+  void Step(Pointer& p, const PointerSample& s, const std::vector<Canvas*>& canvases);
   void HoldIfModal(int pointerId, Node* over);
   void Release(Pointer& p);
   void UpdateHover(Pointer& p, Node* hit);

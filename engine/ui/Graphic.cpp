@@ -3,14 +3,29 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiService.h"
 
 namespace tt {
 
 void Graphic::Awake() { node()->AddRect(); }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+void Graphic::OnEnable() { world()->Get<UiService>().AddGraphic(*this); }
+
+void Graphic::OnDisable() {
+  if (auto* ui = world()->TryGet<UiService>()) ui->RemoveGraphic(*this);
+}
+
+Canvas* Graphic::canvas() const {
+  const uint64_t version = world()->structureVersion();
+  if (canvasVersion_ != version) {
+    canvas_ = GetComponentInParent<Canvas>();
+    canvasVersion_ = version;
+  }
+  return canvas_.get();
+}
 
 DrawItem Graphic::RectItem() const {
   DrawItem item;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/base/Color.h"
 #include "engine/reflection/BindFwd.h"
 #include "engine/render/Drawable.h"
@@ -17,14 +19,21 @@ class Graphic : public Component, public Drawable {
   Color color;
   bool raycastTarget = true;
 
-  /// The nearest canvas at or above the node; null outside any canvas.
+  /// The nearest canvas at or above the node; null outside any canvas. Cached until the
+  /// world's structure changes.
   Canvas* canvas() const;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   /// A quad covering the node's rectangle with this graphic's colour and canvas order;
   /// the caller fills in the picture.
   DrawItem RectItem() const;
+
+ private:
+  mutable Ref<Canvas> canvas_;
+  mutable uint64_t canvasVersion_ = ~uint64_t{0};
 };
 
 }  // namespace tt

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/input/Screen.h"
+#include "engine/render/CameraViews.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tt {
@@ -16,14 +18,24 @@ UiService::~UiService() { world_.RemoveHook(hook_); }
 
 void UiService::Layout() {
   const Screen& screen = world_.Get<Screen>();
-  world_.WalkAll([&](Node* n) {
-    // A canvas is placed by the screen, not by its parent.
-    if (auto* canvas = n->GetComponent<Canvas>(); canvas && canvas->enabled())
-      canvas->Place(screen.width(), screen.height());
-    else
+  // Canvases first: each sets its own rectangle, which the rect nodes below are laid out
+  // in. A canvas is placed by the screen, not by its parent.
+  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<const Node*> placed;
+  for (const Ref<Canvas>& c : canvases_)
+    if (c->enabled() && c->node()->activeInHierarchy()) {
+      c->Place(screen.width(), screen.height());
+      placed.push_back(c->node());
+    }
+  // Each rect node is placed from its own data and its parent's rectangle (data too), so
+  // the order they are laid out in does not matter.
+  std::vector<Ref<Node>>& rects = world_.rectNodes();
+  std::erase_if(rects, [](const Ref<Node>& n) { return !n; });
+  for (const Ref<Node>& ref : rects) {
+    Node* n = ref.get();
+    if (n->activeInHierarchy() && std::find(placed.begin(), placed.end(), n) == placed.end())
       LayoutNode(*n);
-    return true;
-  });
+  }
   std::erase_if(synced_, [](const auto& kv) { return !kv.second.node; });
 }
 
@@ -40,8 +52,8 @@ void UiService::LayoutNode(Node& node) {
       known && !(Vec2(local) == it->second.local) && anchored.ExactlyEquals(it->second.anchored);
   if (localMoved) {
     anchored = Vec2(local) - reference;
-  } else {
-    Vec2 at = reference + anchored;
+  } else if (Vec2 at = reference + anchored; !at.ExactlyEquals(Vec2(local))) {
+    // Laid out every frame: only a real change may mark the node and what hangs below.
     node.SetLocalPosition({at.x, at.y, local.z});
   }
   synced_[&node] = {Ref<Node>(&node), anchored, Vec2(node.localPosition()), reference};
@@ -49,9 +61,17 @@ void UiService::LayoutNode(Node& node) {
 
 void UiService::Register(Canvas& canvas) { canvases_.emplace_back(&canvas); }
 
-namespace {
-// Where a node stands in the scene walk: its scene, then the sibling index of each of its
-// ancestors from the root down.
+void UiService::AddGraphic(Graphic& g) { graphics_.emplace_back(&g); }
+
+void UiService::RemoveGraphic(Graphic& g) {
+  std::erase_if(graphics_, [&](const Ref<Graphic>& r) { return !r || r == &g; });
+}
+
+const std::vector<Ref<Graphic>>& UiService::graphics() const {
+  std::erase_if(graphics_, [](const Ref<Graphic>& r) { return !r; });
+  return graphics_;
+}
+
 std::vector<int> WalkPlace(const Node& node, const std::vector<Scene*>& scenes) {
   std::vector<int> place;
   for (const Node* n = &node; n; n = n->parent()) place.push_back(n->GetSiblingIndex());
@@ -60,7 +80,6 @@ std::vector<int> WalkPlace(const Node& node, const std::vector<Scene*>& scenes) 
   std::reverse(place.begin(), place.end());
   return place;
 }
-}  // namespace
 
 std::vector<Canvas*> UiService::CanvasesInDrawOrder() const {
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
@@ -92,6 +111,12 @@ CameraView OverlayCameraView(int width, int height) {
   // Only seen when no town camera draws first.
   view.background = Color::black();
   return view;
+}
+
+void CollectCameraViewsAndOverlay(const World& world, int width, int height,
+                                  std::vector<CameraView>& out) {
+  CollectCameraViews(world, width, height, out);
+  out.push_back(OverlayCameraView(width, height));
 }
 
 }  // namespace tt

@@ -10,14 +10,19 @@
 namespace tt {
 
 class Canvas;
+class Graphic;
 class Node;
+class Scene;
 class TextRasterizer;
 
-/// Per-world UI upkeep. After the tweens of every frame it places each canvas for the
-/// world's Screen and lays out every rect node. The anchored position and the local position of
-/// a rect node are two views of one place: whichever was changed since the last layout
-/// wins (a tween moving the node updates its anchored position; setting the anchored
-/// position, or resizing the parent, moves the node).
+/// Per-world UI upkeep. After the tweens of every frame it places each enabled canvas on
+/// an active node for the world's Screen and lays out every rect node active in the
+/// hierarchy; hidden ones (a place not in view) wait until they are shown. Canvases, rect
+/// nodes and graphics are kept in registries, so the upkeep costs what is on screen, not
+/// the world's nodes. The anchored position and the local position of a rect node are two
+/// views of one place: whichever was changed since the last layout wins (a tween moving
+/// the node updates its anchored position; setting the anchored position, or resizing
+/// the parent, moves the node).
 class UiService : public WorldService {
  public:
   explicit UiService(World& world);
@@ -34,8 +39,13 @@ class UiService : public WorldService {
   /// overlays; each by sorting order, then place in the scene).
   std::vector<Canvas*> CanvasesInDrawOrder() const;
   /// Every canvas signs in when it wakes, so finding them walks no node: the pointer
-  /// raycast asks for them once a pointer a frame.
+  /// raycast asks for them once a frame.
   void Register(Canvas& canvas);
+  /// Graphics sign in while enabled on an active node: the pointer raycast's targets.
+  void AddGraphic(Graphic& g);
+  void RemoveGraphic(Graphic& g);
+  /// The graphics signed in (destroyed ones already dropped), in no set order.
+  const std::vector<Ref<Graphic>>& graphics() const;
 
  private:
   struct Synced {
@@ -51,10 +61,18 @@ class UiService : public WorldService {
   TextRasterizer* text_ = nullptr;
   std::unordered_map<const Node*, Synced> synced_;
   mutable std::vector<Ref<Canvas>> canvases_;  // destroyed ones read null and are dropped
+  mutable std::vector<Ref<Graphic>> graphics_;
 };
+
+/// Where a node stands in the walk of the scenes (its scene, then the sibling index of
+/// each of its ancestors from the root down): of two places, the greater is drawn later.
+std::vector<int> WalkPlace(const Node& node, const std::vector<Scene*>& scenes);
 
 /// The view that draws screen-space overlay canvases: one world unit per pixel of a
 /// width x height screen, drawn after every camera.
 CameraView OverlayCameraView(int width, int height);
+/// The world's cameras, then the overlay view: what the program draws each frame.
+void CollectCameraViewsAndOverlay(const World& world, int width, int height,
+                                  std::vector<CameraView>& out);
 
 }  // namespace tt

@@ -12,7 +12,9 @@
 #include "engine/platform/Device.h"
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiService.h"
 #include "environment/BGContrl.h"
 #include "scenes/SceneContrl.h"
 #include "tests/support/GameStatics.h"
@@ -31,7 +33,8 @@ struct TownScene {
   Node* camera = nullptr;
 
   /// The screen's size decides the street's follow offset on the switcher's first frame.
-  explicit TownScene(int width = 1920, int height = 1080) {
+  /// With a back end the town draws through it from its first frame, as the program does.
+  explicit TownScene(int width = 1920, int height = 1080, RenderBackend* backend = nullptr) {
     Log::SetConsole(false);
     ResetGameStatics();
     assets.MakeCurrent();
@@ -40,12 +43,21 @@ struct TownScene {
     w.MakeCurrent();
     w.Get<tt::Screen>().SetSize(1920, 1080);
     w.Get<SceneManager>().SetAssets(&assets);
+    if (backend) {
+      w.Get<UiService>();
+      RenderService& render = w.Get<RenderService>();
+      render.SetBackend(backend);
+      render.SetCameraSource(CollectCameraViewsAndOverlay);
+    }
     w.Get<SceneManager>().LoadSceneNow("Main");
     Frames(1);
     sc = SceneContrl::Find();
     camera = sc ? sc->MainCamera.get() : nullptr;
   }
-  ~TownScene() { ResetGameStatics(); }
+  ~TownScene() {
+    if (auto* render = w.TryGet<RenderService>()) render->SetBackend(nullptr);
+    ResetGameStatics();
+  }
 
   void Frames(int n) { StepFrames(w, n); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }

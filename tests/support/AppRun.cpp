@@ -31,7 +31,7 @@ ScratchFolders& Scratch() {
 
 }  // namespace
 
-AppResult RunToytown(const std::string& args) {
+AppResult RunToytown(const std::string& args, const std::filesystem::path& workingDir) {
   static int runs = 0;
   auto exe =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "toytown";
@@ -41,8 +41,9 @@ AppResult RunToytown(const std::string& args) {
   if (args.find("--prefs") == std::string::npos)
     prefs = " --prefs '" + (ScratchDir("prefs_" + std::to_string(++runs)) / "prefs.json").string() +
             "'";
-  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " + args +
-                    prefs + " 2>&1";
+  std::string cd = workingDir.empty() ? "" : "cd '" + workingDir.string() + "' && ";
+  std::string cmd = cd + "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() + "' " +
+                    args + prefs + " 2>&1";
   AppResult r;
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return r;

@@ -11,8 +11,8 @@ struct AppResult {
 };
 
 /// Runs the built toytown binary (next to the tests folder of the build) with the
-/// arguments, headless, from the source folder.
-AppResult RunToytown(const std::string& args);
+/// arguments, headless, from the source folder or else from `workingDir`.
+AppResult RunToytown(const std::string& args, const std::filesystem::path& workingDir = {});
 
 /// A fresh scratch folder for one test process, removed when the program ends unless a
 /// test failed (then it stays to be looked at).

@@ -7,6 +7,7 @@
 #include "core/OrderContrl.h"
 #include "environment/BGContrl.h"
 #include "scenes/SceneContrl.h"
+#include "scenes/ToScene.h"
 
 namespace tt::test {
 
@@ -17,6 +18,7 @@ void ResetGameStatics() {
   ModelDrag::haveClick = false;
   SceneContrl::NowLuminance = 1;
   BGContrl::SM_Count = 0;
+  ToScene::launchCounted = false;
 }
 
 }  // namespace tt::test

@@ -1,4 +1,5 @@
-"""Writes the sample service's pictures: five app icons and the more-apps badge.
+"""Writes the sample service's pictures: five app icons and the more-apps badge (also in a
+size far beyond the screen).
 Run: python3 make_pictures.py sample/pictures"""
 import os
 import struct
@@ -46,6 +47,11 @@ def main():
         d = ((x - 24) ** 2 + (y - 24) ** 2) ** 0.5
         return (231, 76, 60, 255) if d < 22 else (0, 0, 0, 0)
     png(os.path.join(out, "more.png"), 48, 48, badge)
+    # The same badge as a careless service might send it: far larger than the screen.
+    def big_badge(x, y):
+        d = ((x - 1024) ** 2 + (y - 1024) ** 2) ** 0.5
+        return (231, 76, 60, 255) if d < 940 else (0, 0, 0, 0)
+    png(os.path.join(out, "more_big.png"), 2048, 2048, big_badge)
 
 
 if __name__ == "__main__":

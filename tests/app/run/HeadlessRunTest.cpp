@@ -72,6 +72,19 @@ TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
   EXPECT_LT(grid["rect"]["anchoredPosition"][0].get<float>(), -440);
 }
 
+TEST(HeadlessRun, AScriptedDragNamesANodePathWithASpaceInQuotes) {
+  auto dir = test::ScratchDir("headless_quoted");
+  std::ofstream(dir / "play.txt") << "at 2 drag ball \"Main Camera\" 10\n";
+  auto r = test::RunToytown("--headless --scene Demo --script " + (dir / "play.txt").string() +
+                            " --dump " + (dir / "dump.json").string());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("no active node"), std::string::npos) << r.output;
+  auto ball = NodeAt(nlohmann::json::parse(std::ifstream(dir / "dump.json")), "ball");
+  ASSERT_FALSE(ball.is_null());
+  EXPECT_NEAR(ball["position"][0].get<float>(), 0, 0.05f) << "under the camera's centre";
+  EXPECT_NEAR(ball["position"][1].get<float>(), 0, 0.05f);
+}
+
 TEST(HeadlessRun, ContentScenesAndTheValidator) {
   auto r = test::RunToytown("--validate");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -24,6 +24,7 @@ const BadScript kBad[] = {
     {"at 4 screenshot", "screenshot takes one file"},
     {"at 4 drag ball", "drag takes"},
     {"at 4 drag ball sky 0", "drag's frames"},
+    {"at 4 drag ball \"Main Camera", "a quote is not closed"},
     {"at 4 key space down", "unknown key 'space'"},
     {"at 4 cancel 0", "the mouse is not cancelled"},
     {"at 4 cancel 2 10 10", "cancel takes <finger>"},

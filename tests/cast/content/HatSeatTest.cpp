@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "characters/Dressing.h"
 #include "core/LinearEquation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
@@ -149,7 +150,7 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
       ASSERT_NE(hat, nullptr);
       StepFrames(town.w, 1);
       std::vector<Ref<OrderContrl>> wearers{wearer};
-      ASSERT_TRUE(hat->GetComponent<OrderContrl>()->ChangeCap(wearers, number));
+      ASSERT_TRUE(ChangeCap(*hat->GetComponent<OrderContrl>(), wearers, number));
       StepFrames(town.w, 24);
       ASSERT_EQ(hat->parent(), head);
       const Vec3 at = hat->position();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/CapData.h"
+#include "characters/Dressing.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {
@@ -70,7 +71,7 @@ TEST(ChangeCap, AHatWithinReachOfAHeadTweensIntoItsPose) {
     OrderContrl* hat = t.Hat(0, {head.x, head.y + k.offset, 0});
     t.Frames(1);
     std::vector<Ref<OrderContrl>> list{fox};
-    EXPECT_EQ(hat->ChangeCap(list, 0), k.worn) << k.offset;
+    EXPECT_EQ(ChangeCap(*hat, list, 0), k.worn) << k.offset;
     if (!k.worn) {
       EXPECT_TRUE(t.log.Contains("换帽子失败……", LogLevel::Error));
       continue;
@@ -124,7 +125,7 @@ TEST(ChangeCap, AHatTheTableCannotPlaceIsNeverPutOnAHeadButMayBeHeld) {
     OrderContrl* hat = t.Hat(k.hat, {head.x, head.y + 0.3f, 0});
     t.Frames(1);
     std::vector<Ref<OrderContrl>> list{figure};
-    EXPECT_FALSE(hat->ChangeCap(list, k.hat)) << k.hat << k.kind;
+    EXPECT_FALSE(ChangeCap(*hat, list, k.hat)) << k.hat << k.kind;
     EXPECT_FALSE(figure->OrderCenter) << k.hat << k.kind;
     EXPECT_NE(hat->node()->parent(), figure->node()->Find("tou")) << k.hat << k.kind;
     EXPECT_TRUE(t.log.Contains("换帽子失败……", LogLevel::Error));

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "core/SharedSparkle.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/core/CoreFixture.h"
@@ -12,35 +9,35 @@ namespace {
 
 using test::Town;
 
-// Seconds to wake a place of `things` placeable things, out of view until then, its
-// ground line first as in the town; the sparkle is the world's last node, so a search by
-// name walks everything first.
-double WakeSeconds(int things) {
+TEST(SharedSparkle, APlaceWakingFindsItOnceNotOnceAThing) {
+  // Found by name, the sparkle costs a walk of the whole world: asked again for every thing
+  // that wakes, a place of 10,000 things took seconds. Once found it is kept, so an "eat"
+  // node made meanwhile in front of it in the tree is not what the later things are given.
   Town t;
+  Node* street = t.w.CreateNode("Street");
   Node* place = t.w.CreateNode("Farmland");
   place->SetActive(false);
+  Node* first = nullptr;
   {
     World::BuildScope scope(t.w);
     t.w.CreateNode("Ground", place)->AddComponent<LinearEquation>();
-    for (int i = 0; i < things; ++i)
+    for (int i = 0; i < 3; ++i)
       t.w.CreateNode("apple", place)->AddComponent<OrderContrl>()->_type = ObjType::food;
-    t.w.CreateNode("eat")->AddComponent<ParticleSystem>();
+    first = t.w.CreateNode("eat");
+    first->AddComponent<ParticleSystem>();
   }
-  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FindSharedSparkle(t.w), first);
+  Node* front = t.w.CreateNode("eat", street);
+  front->AddComponent<ParticleSystem>();
+  ASSERT_EQ(t.w.Find("eat"), front) << "the new node must come first in a walk";
   place->SetActive(true);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-TEST(SharedSparkle, WakingAPlaceCostsInProportionToTheThingsItHolds) {
-  constexpr int kFew = 4000, kMany = 4 * kFew;
-  double few = 1e9, many = 1e9;
-  for (int run = 0; run < 5; ++run) {  // the best of five, against a busy machine
-    few = std::min(few, WakeSeconds(kFew));
-    many = std::min(many, WakeSeconds(kMany));
-  }
-  // Four times the things: about four times the time; a lookup a thing walking the whole
-  // world makes it sixteen.
-  EXPECT_LT(many / few, 8.0) << few << " s for " << kFew << ", " << many << " s for " << kMany;
+  int things = 0;
+  for (const auto& child : place->children())
+    if (auto* thing = child->GetComponent<OrderContrl>()) {
+      EXPECT_EQ(thing->EatFx.get(), first);
+      ++things;
+    }
+  EXPECT_EQ(things, 3);
 }
 
 TEST(SharedSparkle, IsFoundAgainOnceGoneAndANodeWithoutParticlesIsReportedOnce) {

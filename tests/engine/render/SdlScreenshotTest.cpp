@@ -19,10 +19,11 @@ const std::string kFixtures = "tests/engine/render/fixtures/";
 // 100 px fixture squares are one unit wide. Pixel x = (wx + 2) * 100, y = (1 - wy) * 100.
 struct Scene {
   World world;
-  std::unique_ptr<SdlRenderer> backend = SdlRenderer::CreateOffscreen(400, 200);
+  std::unique_ptr<SdlRenderer> backend;
   RenderService& render = world.Get<RenderService>();
 
-  Scene() {
+  explicit Scene(int workers = SdlRenderer::kDefaultWorkers)
+      : backend(SdlRenderer::CreateOffscreen(400, 200, workers)) {
     render.SetBackend(backend.get());
     render.SetCameraSource([](const World&, int w, int h, std::vector<CameraView>& out) {
       CameraView c;
@@ -179,6 +180,71 @@ TEST(SdlScreenshot, ASpriteScaledFarPastTheViewDrawsItsVisiblePartFromACappedPic
     s.backend->Acquire(*r->sprite->texture, c.scale * 100, pixelScale);
     EXPECT_LE(pixelScale * 100, 4096) << "rasterised at most 4096 pixels a side";
   }
+}
+
+// What a loading panel covers is made while it shows, and looks the same once uncovered
+// as if it had been drawn at once; the frame that uncovers it makes nothing.
+TEST(SdlScreenshot, PicturesPreparedUnderACoverShowAsIfDrawnAtOnceAndAreNotMadeOnTheDraw) {
+  auto placeArt = [](Scene& s) {
+    s.Add("red", {-1, 0, 0});
+    s.Add("halves", {0.5f, 0.2f, -1}, 0.7f)->node()->SetEulerAngles({0, 0, 30});
+    s.Add("blue", {1.2f, -0.5f, 0}, 1.3f)->color = {1, 1, 1, 0.5f};
+  };
+  Scene reference;
+  placeArt(reference);
+  test::StepFrames(reference.world, 1);
+  PixelImage expected;
+  ASSERT_TRUE(reference.backend->ReadPixels(expected));
+
+  for (int workers : {0, 2}) {
+    SCOPED_TRACE(workers);
+    Scene s(workers);
+    SpriteRenderer* cover = s.Add("white", {0, 0, 0}, 4);  // 400 x 400 over the 400 x 200 view
+    cover->sortingOrder = 100;
+    test::StepFrames(s.world, 1);
+    const int made = s.backend->picturesMadeOnDraw();
+    placeArt(s);
+    test::StepFrames(s.world, 3);
+    PixelImage covered;
+    ASSERT_TRUE(s.backend->ReadPixels(covered));
+    ExpectPixels(covered, {{"the cover", 100, 100, 255, 255, 255}});
+    EXPECT_EQ(s.backend->picturesMadeOnDraw(), made) << "nothing is made for what is covered";
+    if (workers > 0) s.backend->FinishPreparing();
+    EXPECT_EQ(s.backend->cachedTextureCount(), 4);
+
+    cover->node()->SetActive(false);
+    test::StepFrames(s.world, 1);
+    EXPECT_EQ(s.backend->picturesMadeOnDraw(), made);
+    PixelImage image;
+    ASSERT_TRUE(s.backend->ReadPixels(image));
+    EXPECT_EQ(image.rgba, expected.rgba);
+  }
+}
+
+TEST(SdlScreenshot, TheCacheStaysWithinItsBoundExceptForPicturesKeptWarm) {
+  Scene s;
+  // Each 100 px fixture at scale 1 is 40,000 bytes; the bound holds two of them.
+  s.backend->SetPictureBound(80'000);
+  SpriteRenderer* warm = s.Add("green", {0, 0, 0});
+  SpriteDraw keep;
+  keep.texture = warm->sprite->texture.get();
+  keep.source = warm->sprite->rect;
+  keep.dest = {0, 0, 100, 100};
+  s.backend->Prepare(keep, true);
+  s.backend->FinishPreparing();
+  warm->node()->SetActive(false);
+  std::vector<SpriteRenderer*> shown;
+  for (const char* art : {"red", "blue", "yellow", "magenta", "halves"}) {
+    for (SpriteRenderer* r : shown) r->node()->SetActive(false);
+    shown.push_back(s.Add(art, {0, 0, 0}));
+    test::StepFrames(s.world, 1);
+    EXPECT_LE(s.backend->cachedBytes(), 80'000u) << art;
+  }
+  EXPECT_EQ(s.backend->cachedTextureCount(), 2) << "the one kept warm and the last drawn";
+  const int made = s.backend->picturesMadeOnDraw();
+  warm->node()->SetActive(true);
+  test::StepFrames(s.world, 1);
+  EXPECT_EQ(s.backend->picturesMadeOnDraw(), made) << "the kept picture was still there";
 }
 
 TEST(SdlScreenshot, MissingPictureIsLoggedOnceAndSkipped) {

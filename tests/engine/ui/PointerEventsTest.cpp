@@ -106,6 +106,41 @@ TEST_F(PointerEvents, TopmostTargetTakesThePressAndNonTargetsLetItThrough) {
   EXPECT_EQ(log, (Log{"front:exit", "back:enter", "back:down", "back:up", "back:click"}));
 }
 
+// The pointer finds its targets in a registry, not by walking: what is under it must
+// follow every change a target can go through.
+TEST_F(PointerEvents, TheElementUnderThePointerFollowsTargetsShownHiddenMovedAndGone) {
+  Node* back = ui.AddImage("back", {500, 500}, {200, 200});
+  Node* front = ui.AddImage("front", {500, 500}, {100, 100});
+  Node* other = ui.world.CreateNode("other canvas");
+  other->AddComponent<Canvas>()->sortingOrder = 1;  // drawn over the first
+  ui.Frame();
+  EventSystem& events = ui.world.Get<EventSystem>();
+  auto under = [&] {
+    ui.Frame();
+    Node* n = events.Raycast({500, 500});
+    return n ? n->name() : std::string("-");
+  };
+  EXPECT_EQ(under(), "front");
+  front->GetComponent<Image>()->SetEnabled(false);
+  EXPECT_EQ(under(), "back");
+  front->GetComponent<Image>()->SetEnabled(true);
+  EXPECT_EQ(under(), "front");
+  front->SetActive(false);
+  EXPECT_EQ(under(), "back");
+  front->SetActive(true);
+  EXPECT_EQ(under(), "front");
+  back->SetAsLastSibling();  // drawn after, so over the front one
+  EXPECT_EQ(under(), "back");
+  back->SetParent(other, false);
+  EXPECT_EQ(under(), "back") << "its canvas is drawn over the first";
+  other->GetComponent<Canvas>()->sortingOrder = -1;
+  EXPECT_EQ(under(), "front");
+  ui.world.DestroyImmediate(front);
+  EXPECT_EQ(under(), "back");
+  other->SetActive(false);
+  EXPECT_EQ(under(), "-");
+}
+
 TEST_F(PointerEvents, ThePressGoesUpToTheNearestHandlerAndAPlainChildStillCounts) {
   Node* panel = ui.AddImage("panel", {500, 500}, {400, 400});
   Watch(panel, "panel");

@@ -98,6 +98,46 @@ TEST(RectLayoutSync, LastChangeWinsBetweenAnchoredAndLocalPosition) {
   EXPECT_EQ(r.anchoredPosition, Vec2(0, 0));
 }
 
+// Layout visits only what is shown: a hidden panel is laid out once it shows, and a
+// canvas that stays where it is marks nothing below it as moved from frame to frame.
+TEST(RectLayoutShown, HiddenNodesWaitUntilShownAndAStillCanvasMovesNothing) {
+  World world;
+  world.Get<Screen>().SetSize(1920, 1080);
+  Node* canvas = world.CreateNode("Canvas");
+  canvas->AddComponent<Canvas>();
+  Node* panel = world.CreateNode("panel", canvas);
+  RectData& r = panel->AddRect();
+  r.anchorMin = r.anchorMax = {0, 0};
+  r.anchoredPosition = {100, 50};
+  UiService& ui = world.Get<UiService>();
+  ui.Layout();
+  EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-860, -490));
+  (void)panel->position();  // read, as drawing does each frame
+  const uint64_t still = panel->transformVersion();
+  for (int i = 0; i < 3; ++i) {
+    ui.Layout();
+    (void)panel->position();
+  }
+  EXPECT_EQ(panel->transformVersion(), still);
+
+  panel->SetActive(false);
+  r.anchoredPosition = {200, 50};
+  ui.Layout();
+  EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-860, -490)) << "hidden: left alone";
+  panel->SetActive(true);
+  ui.Layout();
+  EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-760, -490));
+
+  // A new screen size reaches what was hidden meanwhile.
+  panel->SetActive(false);
+  world.Get<Screen>().SetSize(960, 540);
+  ui.Layout();
+  panel->SetActive(true);
+  ui.Layout();
+  EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-760, -490)) << "in reference units";
+  EXPECT_NEAR(canvas->localScale().x, 0.5f, 1e-6f);
+}
+
 TEST(CanvasScaling, ScreenIsMeasuredInReferenceUnits) {
   World world;
   world.Get<Screen>().SetSize(1280, 720);

@@ -152,9 +152,12 @@ TEST(ScrollFlow, DraggingLeftPastHalfASpacingWrapsTheFirstItemAndTheRowSnapsOnto
 
 TEST(ScrollFlow, TappingAnItemBringsItToTheCentre) {
   Carousel c;
-  PointerEventData d;
-  d.pointerPress = c.items[1]->node();
-  c.flow->OnPointerClick(d);
+  c.ui.Frame();  // lays the items out where Refresh put them
+  // The item at 0.3 stands 0.4 of the width left of the centre.
+  const Vec2 at{960 - 0.4f * 500, 540};
+  c.ui.Pointer(at, false);
+  c.ui.Pointer(at, true);
+  c.ui.Pointer(at, false);
   c.RunSnap();
   EXPECT_NEAR(c.items[1]->v, 0.5f, 1e-4);
   EXPECT_EQ(c.flow->Current.get(), c.items[1]);

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -18,6 +20,7 @@
 #include "scenes/StartGame.h"
 #include "services/recommendApp.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/AppRun.h"
 #include "tools/appinfo/LocalService.h"
 
 namespace tt {
@@ -150,6 +153,44 @@ TEST(MoreAppsStrip, FewerAppsThanSlotsFillOnlyTheListedOnes) {
     EXPECT_EQ(s.title->Apps[3]->count, 0);
   }
   fs::remove_all(folder);
+}
+
+TEST(MoreAppsStrip, PicturesCutShortAreOneLineNamingAPictureAndNothingFromTheImageLibrary) {
+  test::LocalService service("truncated");
+  ASSERT_GT(service.port(), 0);
+  auto r = test::RunToytown(
+      "--headless --scene Title --frames 600 --set store_id=example.town"
+      " --set app_info_endpoint=" +
+      service.Url("/apps"));
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  std::istringstream lines(r.output);
+  int pictureLines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.find("libpng"), std::string::npos) << line;
+    if (line.find("/pictures/") == std::string::npos) continue;
+    ++pictureLines;
+    EXPECT_NE(line.find("cut short"), std::string::npos) << line;
+    EXPECT_NE(line.find(".png"), std::string::npos) << line;
+  }
+  EXPECT_EQ(pictureLines, 1) << r.output;
+}
+
+TEST(MoreAppsStrip, ABadgeOfAnySizeTheServiceSendsIsFittedIntoItsBox) {
+  fs::path folder = test::ScratchDir("big_badge");
+  fs::copy("tools/appinfo/sample/pictures", folder / "pictures", fs::copy_options::recursive);
+  std::ifstream sample("tools/appinfo/sample/response.json");
+  auto response = nlohmann::json::parse(sample);
+  for (const char* badge : {"more.png", "more_big.png"}) {
+    response["more"] = badge;
+    std::ofstream(folder / "response.json") << response.dump();
+    test::LocalService service("normal", folder.string());
+    ASSERT_GT(service.port(), 0);
+    Strip s(service.Url("/apps"), 2340, 1080);
+    s.Run(10);
+    ASSERT_EQ(s.Shown(s.title->Apps), 4) << badge;
+    for (const auto& slot : s.title->Apps)
+      EXPECT_EQ(slot->node()->GetChild(0)->rect()->sizeDelta, (Vec2{40, 40})) << badge;
+  }
 }
 
 }  // namespace

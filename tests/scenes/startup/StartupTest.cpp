@@ -11,6 +11,7 @@
 #include "engine/anim/Slot.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Prefs.h"
@@ -26,6 +27,7 @@
 #include "scenes/ToScene.h"
 #include "services/MyAnalytics.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -45,6 +47,7 @@ struct Launch {
 
   explicit Launch(const std::string& name) {
     Log::SetConsole(false);
+    test::ResetGameStatics();
     dir = test::ScratchDir("startup_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -93,19 +96,45 @@ TEST(Loading, ProgressClimbsAPercentAFrameAndTheTownReplacesItOnlyAt100) {
   for (auto& line : l.log.lines()) EXPECT_LT(line.level, LogLevel::Error) << line.text;
 }
 
-TEST(Startup, CountIsStoredOnEveryCallAndTheSecondLaunchIsReportedOnce) {
-  Launch l("count");
-  l.scenes().LoadSceneNow("Title");
-  l.Frames(1);
-  auto* to = l.w.FindObjectOfType<ToScene>();
-  ASSERT_TRUE(to);
-  const int stored[] = {1, 2, 3};
-  for (int expected : stored) {
-    to->Count();
-    EXPECT_EQ(Prefs(l.dir / "prefs.json").GetInt(ToScene::kCountKey), expected);
+TEST(Startup, EachProgramStartCountsOneLaunchAndTheSecondIsReportedOnce) {
+  fs::path dir = test::ScratchDir("launches");
+  // The first run goes to the map (taps a building there, and cancels the gate it opens on
+  // the headless 1280 x 720 screen) and back: the title's splash plays a second time.
+  std::ofstream(dir / "map_and_back.txt") << "at 330 down 0 world 5.4 4.5\n"
+                                             "at 332 up 0 world 5.4 4.5\n"
+                                             "at 340 down 0 world -8.5 -2.4\n"
+                                             "at 342 up 0 world -8.5 -2.4\n"
+                                             "at 350 down 0 640 133\n"
+                                             "at 352 up 0 640 133\n"
+                                             "at 360 down 0 world -8.6 4.5\n"
+                                             "at 362 up 0 world -8.6 4.5\n";
+  const std::string common =
+      "--headless --scene Title --set analytics_key=ABCDEFGHIJ0123456789"
+      " --prefs " +
+      (dir / "prefs.json").string();
+  auto events = [&] {
+    std::vector<std::string> out;
+    std::ifstream in(dir / "events_keyed.jsonl");
+    for (std::string line; std::getline(in, line);)
+      out.push_back(nlohmann::json::parse(line)["event"]);
+    return out;
+  };
+  const struct {
+    const char* args;
+    int count;
+  } runs[] = {{"--frames 720 --script ", 1}, {"--frames 330", 2}, {"--frames 330", 3}};
+  for (const auto& run : runs) {
+    std::string args = std::string(run.args);
+    if (args.ends_with(' ')) args += (dir / "map_and_back.txt").string();
+    auto r = test::RunToytown(common + " " + args);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Prefs(dir / "prefs.json").GetInt(ToScene::kCountKey), run.count) << r.output;
+    auto seen = events();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "第二次打开游戏"), run.count >= 2 ? 1 : 0)
+        << "after launch " << run.count;
   }
-  auto events = l.Events();
-  EXPECT_EQ(std::count(events.begin(), events.end(), "第二次打开游戏"), 1);
+  auto seen = events();
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "开心农场地图"), 1) << "the first run's map";
 }
 
 TEST(Startup, CountStopsAtTheTopOfItsRange) {
@@ -113,7 +142,7 @@ TEST(Startup, CountStopsAtTheTopOfItsRange) {
   l.prefs->SetInt(ToScene::kCountKey, INT_MAX - 1);
   l.scenes().LoadSceneNow("Title");
   l.Frames(1);
-  auto* to = l.w.FindObjectOfType<ToScene>();
+  auto* to = l.w.FindObjectOfType<ToScene>(true);  // the title waits under the splash
   ASSERT_TRUE(to);
   for (int call = 0; call < 2; ++call) {
     to->Count();
@@ -125,7 +154,7 @@ TEST(Startup, TheCameraPositionIsStoredInTheTownOnlyAndReadBackAtTheNextStart) {
   Launch l("campos");
   l.scenes().LoadSceneNow("Title");
   l.Frames(1);
-  l.w.FindObjectOfType<ToScene>()->AddScene("Main");
+  l.w.FindObjectOfType<ToScene>(true)->AddScene("Main");
   EXPECT_FALSE(Prefs(l.dir / "prefs.json").HasKey(ToScene::kCamPosKey));
 
   l.scenes().LoadSceneNow("Main");
@@ -152,25 +181,37 @@ TEST(Startup, AStoredCameraPositionThatIsNotJsonIsReportedOnceAndIgnored) {
   EXPECT_TRUE(l.w.Find("Run"));
 }
 
-TEST(Startup, TheSplashPlaysItsThreePartsThenTheTitleShowsTheStartControl) {
+TEST(Startup, TheSplashPlaysItsThreePartsOverNothingOfTheTitleThenTheStartControlShows) {
   for (const char* lang : {"en", "zh"}) {
     SCOPED_TRACE(lang);
     Launch l(std::string("title_") + lang);
     l.device.SetLanguageOverride(lang);
     l.scenes().LoadSceneNow("Title");
     auto shown = [&](const char* path) { return l.w.Find(path) != nullptr; };
+    auto titleHidden = [&] {
+      return !shown("StartGame") && !shown("Canvas/Apps") && !shown("Canvas/App_pad");
+    };
     l.Frames(30);
     EXPECT_TRUE(shown("GameStartAnim/UAC_paopaoqiu"));
     EXPECT_FALSE(shown("GameStartAnim/UAC_paopaotu"));
-    l.Frames(60);  // 1.5 s
+    EXPECT_TRUE(titleHidden());
+    // A tap where the map button will stand opens nothing while the splash plays.
+    Vec2 mapButton = Camera::main()->WorldToScreenPoint({5.4f, 4.5f, 0}).xy();
+    l.w.Get<Input>().PressMouse(mapButton);
+    l.Frames(1);
+    l.w.Get<Input>().ReleaseMouse(mapButton);
+    l.Frames(59);  // 1.5 s
+    EXPECT_EQ(l.scenes().activeSceneName(), "Title");
     EXPECT_FALSE(shown("GameStartAnim/UAC_paopaoqiu"));
     EXPECT_TRUE(shown("GameStartAnim/UAC_paopaotu"));
     l.Frames(72);  // 2.7 s
     EXPECT_TRUE(shown("GameStartAnim/UAC_kivomund"));
-    EXPECT_FALSE(shown("StartGame/StartBtn"));
-    l.Frames(120);  // 4.7 s
+    EXPECT_TRUE(titleHidden());
+    l.Frames(150);  // 5.2 s
     EXPECT_FALSE(shown("GameStartAnim"));
     EXPECT_TRUE(shown("StartGame/StartBtn"));
+    EXPECT_TRUE(shown("StartGame/MapBtn"));
+    EXPECT_TRUE(shown("Canvas/Apps")) << "the phone strip, empty until the service answers";
     EXPECT_EQ(Prefs(l.dir / "prefs.json").GetInt(ToScene::kCountKey), 1);
     auto* title = l.w.Find("StartGame/StartGame_UAC")->GetComponent<Armature>();
     EXPECT_EQ(title->GetSlot("timu1")->displayIndex(), std::string(lang) == "zh" ? 1 : 0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/character.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/FitScroll.h"
 #include "scenes/ScrollAnimation.h"
@@ -15,24 +16,19 @@ namespace {
 
 constexpr float kGroundY = -3.3f;
 
-// The real tray of "Main" in a place, opened, with a finger that works it as a child does.
-struct TrayTown : test::TownScene {
-  Node* grid;
-  ScrollAnimation* tray;
+// The real tray of "Main" with a finger that works it as a child does.
+struct TrayHands : test::TownScene {
+  Node* grid = Find("Run/Main Camera/Canvas/Scroll View/Grid");
+  ScrollAnimation* tray = grid->parent()->GetComponent<ScrollAnimation>();
 
-  explicit TrayTown(const std::string& place = "Farmland") {
-    grid = Find("Run/Main Camera/Canvas/Scroll View/Grid");
-    sc->ToScene(place);
-    Seconds(6.5f);  // the panel has gone and the tray has finished closing
-    tray = grid->parent()->GetComponent<ScrollAnimation>();
-    // A tap on the open control, as a child opens it.
-    Tap(Find(place + "/Main Camera/Canvas/OpenBtn")->position());
-    Seconds(1.2f);
-  }
   Node* Seat(const char* kind) const { return grid->Find(kind); }
   ScrollItem* Item(Node* n) const { return n->GetComponent<ScrollItem>(); }
   float RowWidth() const { return RectTransform::Size(*grid).x; }
   Input& input() { return w.Get<Input>(); }
+  /// A tray control below the camera, which hangs in the place in view.
+  Node* Control(const std::string& place, const char* path) const {
+    return Find(place + "/Main Camera/Canvas/" + path);
+  }
 
   /// Presses on the character's body and moves the finger by `step` (screen px) twice.
   void Pull(Node* c, Vec2 step) {
@@ -56,6 +52,30 @@ struct TrayTown : test::TownScene {
   void TakeOut(Node* c, Vec3 to) {
     Pull(c, {0, 60});
     CarryTo(to);
+  }
+};
+
+// The tray in a place, opened with a tap on its open control.
+struct TrayTown : TrayHands {
+  explicit TrayTown(const std::string& place = "Farmland") {
+    sc->ToScene(place);
+    Seconds(6.5f);  // the panel has gone and the tray has finished closing
+    Tap(Control(place, "OpenBtn")->position());
+    Seconds(1.2f);
+  }
+};
+
+// The street, left for the farmland and back by taps on the door and on Back.
+struct FarmTrip : TrayHands {
+  void Enter() { Tap(Find("Run/entrances/Door_Farmland")->position() + Vec3{0, 1.6f, 0}); }
+  void Back() { Tap(Find("Farmland/Back")->position()); }
+  void OpenTray() { Tap(Control("Farmland", "OpenBtn")->position()); }
+  void CloseTray() { Tap(Control("Farmland", "Scroll View/CloseBtn")->position()); }
+  float TrayY() const { return grid->parent()->rect()->anchoredPosition.y; }
+  void ExpectTray(bool open, const char* when) {
+    EXPECT_NEAR(TrayY(), open ? ScrollAnimation::kOpenY : ScrollAnimation::kClosedY, 1e-3f) << when;
+    EXPECT_NEAR(camera->position().y, open ? -ScrollAnimation::kViewDrop : 0, 1e-3f) << when;
+    EXPECT_EQ(tray->OpenBtn->activeSelf(), !open) << when;
   }
 };
 
@@ -162,6 +182,86 @@ TEST(Tray, TheOpenControlRaisesTheTrayAndTheEndOfEveryLoadingClosesIt) {
   EXPECT_NEAR(view->rect()->anchoredPosition.y, ScrollAnimation::kClosedY, 1e-3f);
   EXPECT_NEAR(t.camera->position().y, 0, 1e-3f);
   EXPECT_TRUE(t.tray->OpenBtn->activeSelf());
+}
+
+TEST(Tray, AnOpenTappedAsTheLoadingEndsAndACloseTappedInItsMiddleEachWin) {
+  FarmTrip t;
+  t.Enter();
+  t.Seconds(5.1f);  // the loading picture has just gone: the tray's close is under way
+  t.OpenTray();
+  t.Seconds(2);
+  t.ExpectTray(true, "opened while the loading's close ran");
+  // The middle of the close control, where the last seated character may stand behind it.
+  t.CloseTray();
+  t.Seconds(1.5f);
+  t.ExpectTray(false, "closed by the middle of its control");
+  t.OpenTray();
+  t.Seconds(1.2f);
+  t.ExpectTray(true, "opened again");
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(Tray, BackTappedAsSoonAsAPlaceIsEnteredKeepsItsCharactersInTheTray) {
+  FarmTrip t;
+  t.Enter();
+  t.Seconds(6.5f);
+  t.OpenTray();
+  t.Seconds(1.2f);
+  Node* cat = t.Seat("mao");
+  t.TakeOut(cat, {2, 1.5f, 0});
+  t.Seconds(2);
+  const Vec3 spot = cat->position();
+  t.Back();
+  t.Seconds(6);
+  ASSERT_EQ(cat->parent(), t.grid);
+
+  t.Enter();
+  t.Seconds(0.2f);
+  t.Back();  // before the kept characters come out, 0.4 s after entering
+  t.Seconds(6);
+  EXPECT_FALSE(t.Find("Farmland")->activeSelf());
+  EXPECT_EQ(cat->parent(), t.grid);
+  EXPECT_TRUE(t.Item(cat)->IsSeated());
+  // Its spot is still kept: the next visit puts it back.
+  t.Enter();
+  t.Seconds(1);
+  EXPECT_EQ(cat->root(), t.Find("Farmland"));
+  EXPECT_NEAR(cat->position().x, spot.x, 1e-3f);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(Tray, ACharacterHeldByASecondFingerWhenBackIsTappedSitsInTheTrayAtRest) {
+  FarmTrip t;
+  t.Enter();
+  t.Seconds(6.5f);
+  t.OpenTray();
+  t.Seconds(1.2f);
+  Node* cat = t.Seat("mao");
+  t.TakeOut(cat, {2, 1.5f, 0});
+  t.Seconds(2);
+  auto* sorting = cat->GetComponent<SortingGroup>();
+  ASSERT_TRUE(sorting);
+  Vec2 at = t.ScreenPoint(cat->position() + Vec3{0, 1.2f, 0});
+  t.input().PressFinger(1, at);
+  t.Frames(1);
+  t.input().MoveFinger(1, at + Vec2{40, 20});
+  t.Frames(1);
+  ASSERT_EQ(sorting->sortingOrder, 50) << "carried";
+  t.Back();
+  t.Seconds(1);
+  t.input().MoveFinger(1, at + Vec2{80, 200});
+  t.Frames(1);
+  t.input().ReleaseFinger(1, at + Vec2{80, 200});
+  t.Seconds(6);
+  EXPECT_EQ(cat->parent(), t.grid);
+  EXPECT_TRUE(t.Item(cat)->IsSeated());
+  EXPECT_EQ(sorting->sortingOrder, 0);
+  EXPECT_EQ(cat->layer(), 9);
+  t.Enter();
+  t.Seconds(6.5f);
+  EXPECT_EQ(cat->root(), t.Find("Farmland"));
+  EXPECT_EQ(sorting->sortingOrder, 0);
+  EXPECT_EQ(t.Errors(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "services/MyAnalytics.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -146,6 +147,19 @@ TEST_F(AnalyticsTest, MyAnalyticsRoutesPlainAndTimedEvents) {
   // Once the component is gone, events go nowhere.
   MyAnalytics::LogEvent("after");
   EXPECT_EQ(ReadLines(dir / "events_keyed.jsonl").size(), 3u);
+}
+
+TEST_F(AnalyticsTest, ARunWithABarePrefsFileNameKeepsItsEventsInTheWorkingFolder) {
+  // The start control, tapped once the title shows, reports "游戏开始".
+  std::ofstream(dir / "start.txt") << "at 330 down 0 world 0 -2.4\nat 332 up 0 world 0 -2.4\n";
+  auto r = test::RunToytown("--headless --scene Title --frames 340 --prefs prefs.json --script " +
+                                (dir / "start.txt").string() + " --set analytics_key=" + kKey,
+                            dir);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.output.find("analytics stay off"), std::string::npos) << r.output;
+  auto lines = ReadLines(dir / "events_keyed.jsonl");
+  ASSERT_EQ(lines.size(), 1u) << r.output;
+  EXPECT_EQ(lines[0]["event"], "游戏开始");
 }
 
 }  // namespace

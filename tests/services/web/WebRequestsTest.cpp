@@ -76,7 +76,7 @@ TEST_F(WebRequestsTest, HostileServiceFailsEachRequestOnceWithoutStallingAFrame)
       {"fail", "/apps", false, "500"},
       {"slow", "/apps", false, "imeout"},
       {"huge", "/apps", false, "larger than"},
-      {"truncated", "/pictures/app2.png", true, "decode"},
+      {"truncated", "/pictures/app2.png", true, "cut short"},
       {"normal", "/pictures/missing.png", true, "404"},
       {"normal", "/pictures/..%2Fresponse.json", true, "404"},
   };

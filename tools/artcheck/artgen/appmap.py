@@ -57,7 +57,7 @@ def building(sheet, name, wall, roof):
 
 
 def buttons(sheet):
-    """The title's ways out: the map, rating and more-apps buttons, and an empty app slot."""
+    """The title's ways out: the map, rating and more-apps buttons."""
     size = 140
     board = lambda fill: circle(70, 70, 62, fill)
     sheet.save("appmap/button_map.svg", size, size, [
@@ -72,8 +72,6 @@ def buttons(sheet):
     tiles = [rect(36 + 38 * (i % 2), 36 + 38 * (i // 2), 30, 30, c, r=8)
              for i, c in enumerate(["#e2573f", "#3f9a5c", "#2f78c4", "#c24f78"])]
     sheet.save("appmap/button_more.svg", size, size, [board("#9cc7ee")] + tiles)
-    sheet.save("appmap/slot.svg", 160, 160, [rect(6, 6, 148, 148, "#f4f1ea", r=30),
-                                             circle(80, 80, 22, "#ddd6c8", line=0)])
 
 
 def draw(sheet):

@@ -21,24 +21,30 @@ STAGE_SIZES = [(80, 60), (120, 120), (180, 190)]
 
 
 def soil(sheet):
-    w, h = 196, 80
-    items = [path("M5 70 Q8 22 48 18 L148 18 Q188 22 191 70 Q98 82 5 70 Z", SOIL),
+    # A raised bed: the soil in a wooden frame that stands on the ground 0.3 below the pivot.
+    w, h = 196, 110
+    frame = "#b07a48"
+    items = [rect(4, 56, 188, 52, frame, r=8), stroke_path("M10 82 L186 82", shade(frame, 0.75), 3),
+             path("M5 70 Q8 22 48 18 L148 18 Q188 22 191 70 Q98 82 5 70 Z", SOIL),
              path("M18 40 Q98 28 178 40 Q98 50 18 40 Z", shade(SOIL, 0.8), line=0)]
     for x in (40, 78, 118, 156):
         items.append(stroke_path("M%g 56 Q%g 50 %g 56" % (x - 18, x, x + 18), shade(SOIL, 0.72), 4))
-    sheet.save("farmland/soil.svg", w, h, items, pivot=(0.5, 0))
+    sheet.save("farmland/soil.svg", w, h, items, pivot=(0.5, 30 / h))
 
 
 def tips(sheet):
+    # A marker on a stake planted in the bed: the stake reaches 1.1 below the pivot, where
+    # the bubble's point is.
     bubble = "#ffffff"
-    base = [path("M45 86 L36 70 Q6 66 6 38 Q6 8 45 8 Q84 8 84 38 Q84 66 54 70 Z", bubble,
+    base = [rect(40, 80, 10, 118, "#b07a48", r=3, line=2),
+            path("M45 86 L36 70 Q6 66 6 38 Q6 8 45 8 Q84 8 84 38 Q84 66 54 70 Z", bubble,
                  stroke="#9fb8c8")]
     water = base + [path("M45 18 C56 34 62 42 62 50 A17 17 0 0 1 28 50 C28 42 34 34 45 18 Z",
                          "#4aa8e8"), ellipse(38, 48, 4, 7, "#bfe4fb", line=0)]
-    sheet.save("farmland/tip_water.svg", 90, 90, water, pivot=(0.5, 0))
+    sheet.save("farmland/tip_water.svg", 90, 200, water, pivot=(0.5, 110 / 200))
     npk = base + [rect(28, 22, 34, 38, "#7a9a3a", r=5), rect(32, 30, 26, 12, "#f4f0d8", r=3, line=0),
                   circle(40, 36, 3, "#7a9a3a", line=0), circle(50, 36, 3, "#7a9a3a", line=0)]
-    sheet.save("farmland/tip_fertiliser.svg", 90, 90, npk, pivot=(0.5, 0))
+    sheet.save("farmland/tip_fertiliser.svg", 90, 200, npk, pivot=(0.5, 110 / 200))
 
 
 def leaves(cx, base, height, spread, n, colour=LEAF):

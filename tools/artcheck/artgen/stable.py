@@ -22,7 +22,8 @@ def draw(sheet):
         circle(84, 100, 5, shade(PINK, 0.6), line=0), circle(54, 60, 7, "#3a3030", line=0), circle(86, 60, 7, "#3a3030", line=0),
         circle(56, 58, 2, "#ffffff", line=0), circle(88, 58, 2, "#ffffff", line=0)])
     sheet.save("stable/cow_tail.svg", 40, 100, [stroke_path("M30 4 Q6 40 20 84", shade(COW, 0.6), 7),
-                                                stroke_path("M30 4 Q6 40 20 84", COW, 3), ellipse(20, 88, 9, 10, SPOT)])
+                                                stroke_path("M30 4 Q6 40 20 84", COW, 3), ellipse(20, 88, 9, 10, SPOT)],
+               pivot=(0.75, 0.96))  # it swings about its root, which sits on the cow's rump
     sheet.save("stable/sunglasses.svg", 110, 40, [stroke_path("M10 14 L100 14", "#2c2c34", 5),
                                                   ellipse(32, 22, 22, 14, "#2c2c34"), ellipse(78, 22, 22, 14, "#2c2c34"),
                                                   ellipse(26, 18, 6, 3, "#7f8aa8", line=0), ellipse(72, 18, 6, 3, "#7f8aa8", line=0)])

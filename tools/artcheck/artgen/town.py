@@ -1,6 +1,6 @@
 """The frame of every place of the town: backdrop tiles, night overlays, the street's sky
-and entrances, the sun/moon and back buttons, lamps, the darkening and the loading
-pictures. Each place's own machines are drawn by that place's module."""
+and entrances, the sun/moon and back buttons, lamps and the darkening. Each place's own
+machines are drawn by that place's module, the loading pictures by loading.py."""
 import json
 import os
 import random
@@ -176,14 +176,11 @@ def night(sheet, place):
 
 
 def street(sheet):
-    # The sky travels with the camera: one view and a margin.
+    # The sky travels with the camera: one view and a margin. The clouds and hills stand in
+    # the world (roadside.py), so that driving passes them.
     w, h = 2000, 1200
     items = [vertical_gradient("sky", [(0, "#7fc8ef"), (1, "#e4f5fb")]),
              rect(0, 0, w, h, "url(#sky)", line=0)]
-    rnd = random.Random(5)
-    for i in range(4):
-        items.append(cloud(150 + i * 480 + rnd.uniform(0, 120), rnd.uniform(100, 280), 1))
-    items.append(hills(w, 820, 4, 3, "#bfe3a8"))
     sheet.save("street/sky.svg", w, h, items)
     sheet.save("street/night_sky.svg", w, h, ['<rect x="0" y="0" width="%d" height="%d" '
                                               'fill="%s" fill-opacity="0.6"/>' % (w, h, NIGHT)])
@@ -256,17 +253,6 @@ def common(sheet):
                ['<circle cx="150" cy="150" r="140" fill="#fff3b8" fill-opacity="0.45"/>',
                 '<circle cx="150" cy="150" r="80" fill="#fff7d0" fill-opacity="0.6"/>'])
     tray(sheet)
-    for i, (top, hill) in enumerate([("#8ccff0", "#8fca63"), ("#f7c6d9", "#b58af0"),
-                                     ("#ffe3a0", "#e0a35a"), ("#bfe3f6", "#6fa8dc"),
-                                     ("#d8f0c8", "#6fbf73"), ("#ffd6c2", "#e0735a")]):
-        items = [rect(0, 0, 1920, 1080, top, line=0),
-                 circle(1560, 220, 110, "#fff3b8", stroke="#f6e39a"),
-                 hills(1920, 860, 4, 40 + i, hill)]
-        rnd = random.Random(i)
-        for _ in range(7):
-            items.append(circle(rnd.uniform(100, 1820), rnd.uniform(120, 600),
-                                rnd.uniform(20, 60), "#ffffff", line=0))
-        sheet.save("common/loading/picture%d.svg" % i, 1920, 1080, items)
 
 
 def tray(sheet):

@@ -50,9 +50,9 @@ FOODS = [
     ("carrot", [path("M22 18 L38 18 L30 58 Z", "#f28a2e"), path("M26 18 Q20 4 28 6 Q30 12 30 18 Z", "#6cbf4f"),
                 path("M34 18 Q40 4 32 6 Q30 12 30 18 Z", "#6cbf4f")],
      "carrot_juice", glass("#f59a3b")),
-    ("grapes", [circle(22 + (i % 3) * 8 - (i // 3) * 0 + (i // 3) * 4, 22 + (i // 3) * 10, 7, "#8a5cc7")
-                for i in range(3)] + [circle(26 + i * 8, 32, 7, "#8a5cc7") for i in range(2)] +
-     [circle(30, 42, 7, "#8a5cc7"), stroke_path("M30 16 L32 6", "#7a5230", 3)],
+    ("grapes", [circle(22 + i * 8, 30, 7, "#8a5cc7") for i in range(3)] +
+     [circle(26 + i * 8, 40, 7, "#8a5cc7") for i in range(2)] +
+     [circle(30, 50, 7, "#8a5cc7"), stroke_path("M30 24 L32 12", "#7a5230", 3)],
      "grape_juice", glass("#9b5fd0")),
     ("cocoa", [ellipse(30, 32, 14, 22, "#a0582f"), stroke_path("M30 12 L30 52", shade("#a0582f", 0.7), 3)],
      "chocolate", [rect(12, 14, 36, 44, "#7a4423", r=3)] +

@@ -1,4 +1,6 @@
 #include "characters/CapData.h"
+#include "characters/Dressing.h"
+#include "characters/Holding.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
 #include "engine/base/Log.h"
@@ -11,16 +13,16 @@ constexpr float kHeadReach = 1.3f;
 constexpr float kPutSeconds = 0.3f;
 }  // namespace
 
-bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex) {
+bool ChangeCap(OrderContrl& hat, std::vector<Ref<OrderContrl>>& humanList, int idnex) {
   Log::Debug("换帽子的方法执行了");
   CapData* table = CapData::GetInstance();
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
-    if (!w || LastParent == w->node() || w->handingOver_) continue;
+    if (!w || hat.LastParent == w->node() || IsHandingOver(*w)) continue;
     Node* head = w->node()->Find(rig::kHead);
     if (!head) continue;
-    float distance = Vec2::Distance(head->position().xy(), position().xy());
-    Log::Debug("换帽子", w->node()->name(), " ", idnex, " ", node()->name(), " ", distance);
+    float distance = Vec2::Distance(head->position().xy(), hat.position().xy());
+    Log::Debug("换帽子", w->node()->name(), " ", idnex, " ", hat.node()->name(), " ", distance);
     if (distance >= kHeadReach) continue;
     // Looked up before anything moves, so a hat or kind the table lacks changes nothing.
     const capData* row = table->Row(idnex, w->node()->name());
@@ -28,14 +30,15 @@ bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex)
       Log::Error("帽子表里没有 ", idnex, " 号帽子给 ", w->node()->name());
       continue;
     }
-    SetParent(head);
-    node()->SetLayer(w->node()->root()->layer());
-    w->OrderCenter = this;
+    hat.SetParent(head);
+    hat.node()->SetLayer(w->node()->root()->layer());
+    w->OrderCenter = &hat;
     Log::Debug("到这里还行");
-    if (!PutTweener1) PutTweener1 = Tweens::LocalRotate(node(), row->Rotation, kPutSeconds);
+    if (!hat.PutTweener1)
+      hat.PutTweener1 = Tweens::LocalRotate(hat.node(), row->Rotation, kPutSeconds);
     Log::Debug("帽子位置为", row->pos.x, ",", row->pos.y, ",", row->pos.z);
-    if (!PutTweener2) PutTweener2 = Tweens::LocalMove(node(), row->pos, kPutSeconds);
-    if (!PutTweener3) PutTweener3 = Tweens::Scale(node(), row->Scale, kPutSeconds);
+    if (!hat.PutTweener2) hat.PutTweener2 = Tweens::LocalMove(hat.node(), row->pos, kPutSeconds);
+    if (!hat.PutTweener3) hat.PutTweener3 = Tweens::Scale(hat.node(), row->Scale, kPutSeconds);
     if (head->childCount() == 2) {
       Node* before = head->GetChild(0);
       before->SetEulerAngles(Vec3::zero());
@@ -43,7 +46,7 @@ bool OrderContrl::ChangeCap(std::vector<Ref<OrderContrl>>& humanList, int idnex)
       before->SetLayer(0);
       if (auto* old = before->GetComponent<OrderContrl>()) {
         old->LastParent = w->node();
-        w->HandOver(*old);
+        HandOver(*w, *old);
       }
     }
     return true;

@@ -1,8 +1,14 @@
+#include "characters/Holding.h"
+
+#include <algorithm>
+
+#include "characters/Dressing.h"
 #include "characters/character.h"
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
 #include "core/SharedSparkle.h"
+#include "core/ThingHooks.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,9 +43,14 @@ void SetSortingOrder(OrderContrl& o, int order) {
 void SetBoxDepth(BoxCollider* box, float z) {
   if (box) box->size = {box->size.x, box->size.y, z};
 }
-}  // namespace
 
-std::vector<Ref<OrderContrl>> OrderContrl::HoldingCandidates() const {
+// The holders placing what they let go of, innermost last.
+std::vector<const OrderContrl*>& HandingOver() {
+  static std::vector<const OrderContrl*> holders;
+  return holders;
+}
+
+std::vector<Ref<OrderContrl>> HoldingCandidates() {
   std::vector<Ref<OrderContrl>> out;
   for (const Ref<Collider2D>& entry : ColliderController::AreaList) {
     Collider2D* area = ColliderController::Live(entry);
@@ -50,24 +61,28 @@ std::vector<Ref<OrderContrl>> OrderContrl::HoldingCandidates() const {
   return out;
 }
 
-void OrderContrl::PlayEatFxAt(Vec3 at) {
+void PlayEatFxAt(OrderContrl& thing, Vec3 at) {
   // One shared sparkle serves the whole scene, so a missing one is looked up, not copied.
-  if (!EatFx) EatFx = FindSharedSparkle(*world());
-  if (!system && EatFx) system = EatFx->GetComponent<ParticleSystem>();
-  if (!EatFx) return;
-  EatFx->SetPosition(at);
-  if (system) system->Play();
+  if (!thing.EatFx) thing.EatFx = FindSharedSparkle(*thing.world());
+  if (!thing.system && thing.EatFx) thing.system = thing.EatFx->GetComponent<ParticleSystem>();
+  if (!thing.EatFx) return;
+  thing.EatFx->SetPosition(at);
+  if (thing.system) thing.system->Play();
 }
 
-bool OrderContrl::TakeThing() {
-  BoxCollider* ownBox = box.get();
+void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
+                  Vec3 anchor);
+void PutOnHead(OrderContrl& thing, OrderContrl& holder, Node* head, Vec3 target);
+
+bool TakeThing(OrderContrl& thing) {
+  BoxCollider* ownBox = thing.box.get();
   std::vector<Ref<OrderContrl>> candidates = HoldingCandidates();
-  if (_type == ObjType::clothes && Dressed(candidates)) {
+  if (thing._type == ObjType::clothes && Dressed(thing, candidates)) {
     AudionManager::GetInstance()->PlaySound(kPutOnSound);
-    PlayEatFxAt(position());
+    PlayEatFxAt(thing, thing.position());
     return true;
   }
-  switch (type) {
+  switch (thing.type) {
     case ObjType::human:
     case ObjType::container:
     case ObjType::ground:
@@ -81,25 +96,25 @@ bool OrderContrl::TakeThing() {
   for (const Ref<OrderContrl>& ref : candidates) {
     OrderContrl* c = ref.get();
     if (!c) continue;
-    if (c->LastParent == node() || (c->Character && c->Character->Asleep())) continue;
-    if (c->handingOver_) continue;
-    const bool fromHere = LastParent == c->node();
-    if (c->OrderLeft != this && !fromHere) {
+    if (c->LastParent == thing.node() || (c->Character && c->Character->Asleep())) continue;
+    if (IsHandingOver(*c)) continue;
+    const bool fromHere = thing.LastParent == c->node();
+    if (c->OrderLeft != &thing && !fromHere) {
       Vec3 anchor = c->GetLeftHand();
-      if (PlaneDistance(position(), anchor) < kReach) {
-        TakeIntoHand(*c, c->node()->Find(rig::kLeftArm), c->OrderLeft, anchor);
+      if (PlaneDistance(thing.position(), anchor) < kReach) {
+        TakeIntoHand(thing, *c, c->node()->Find(rig::kLeftArm), c->OrderLeft, anchor);
         return true;
       }
     }
-    if (c->OrderRight != this && !fromHere) {
+    if (c->OrderRight != &thing && !fromHere) {
       Vec3 anchor = c->GetRightHand();
-      if (PlaneDistance(position(), anchor) < kReach) {
-        TakeIntoHand(*c, c->node()->Find(rig::kRightArm), c->OrderRight, anchor);
+      if (PlaneDistance(thing.position(), anchor) < kReach) {
+        TakeIntoHand(thing, *c, c->node()->Find(rig::kRightArm), c->OrderRight, anchor);
         return true;
       }
     }
     Node* head = c->node()->Find(rig::kHead);
-    if (cap_ID < 0 && c->OrderCenter != this && !fromHere && head) {
+    if (thing.cap_ID < 0 && c->OrderCenter != &thing && !fromHere && head) {
       float h = 0;
       if (ownBox) {
         Bounds b = ownBox->bounds();
@@ -107,9 +122,9 @@ bool OrderContrl::TakeThing() {
       }
       Vec3 p = c->GetHead();
       Vec3 target{p.x, p.y + h / 2, p.z - 0.0001f};
-      Vec2 bottom = GetBoundsBottomPoint(bounds());
+      Vec2 bottom = OrderContrl::GetBoundsBottomPoint(thing.bounds());
       if (Vec2::Distance(bottom, head->position().xy()) < kReach) {
-        PutOnHead(*c, head, target);
+        PutOnHead(thing, *c, head, target);
         return true;
       }
     }
@@ -117,7 +132,15 @@ bool OrderContrl::TakeThing() {
   return false;
 }
 
-void OrderContrl::HandOver(OrderContrl& old) {
+const bool kHandsTakeThings = ThingHooks::Add({.handTo = TakeThing});
+}  // namespace
+
+bool IsHandingOver(const OrderContrl& holder) {
+  const auto& holders = HandingOver();
+  return std::find(holders.begin(), holders.end(), &holder) != holders.end();
+}
+
+void HandOver(OrderContrl& holder, OrderContrl& old) {
   // Out of the hand or head before placement, as a lift takes it out: placement may keep
   // a thing's parent (a fall where no node is tagged "Ground", a cliff slide still
   // running), and one kept there would sit beside the new thing, which alone the slot
@@ -126,53 +149,54 @@ void OrderContrl::HandOver(OrderContrl& old) {
   // What the old thing's placement does may put yet another thing down next to this
   // holder; were the holder open meanwhile, that one would join the hand that is still
   // being emptied, and the hand would end with two.
-  bool was = handingOver_;
-  handingOver_ = true;
+  HandingOver().push_back(&holder);
   old.SetVessels(false);
-  handingOver_ = was;
+  HandingOver().pop_back();
 }
 
-void OrderContrl::TakeIntoHand(OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
-                               Vec3 anchor) {
+namespace {
+void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
+                  Vec3 anchor) {
   if (hand->childCount() == 2 && slot) {
     OrderContrl* old = slot.get();
     if (!IsWornGarment(*old, old->_type)) Tweens::Scale(old->node(), Vec3::one(), kPutSeconds);
     old->SetLastParent(holder.node());
-    holder.HandOver(*old);
+    HandOver(holder, *old);
   }
-  SetParent(hand);
-  node()->SetLayer(hand->layer());
-  if (!PutTweener1) {
+  thing.SetParent(hand);
+  thing.node()->SetLayer(hand->layer());
+  if (!thing.PutTweener1) {
     Vec3 local = hand->InverseTransformPoint(anchor);
     local.z = 0;
-    PutTweener1 = Tweens::LocalMove(node(), local, kPutSeconds);
+    thing.PutTweener1 = Tweens::LocalMove(thing.node(), local, kPutSeconds);
   }
-  if (!PutTweener2 && !IsWornGarment(*this, type))
-    PutTweener2 = Tweens::Scale(node(), Vec3{0.5f, 0.5f, 0.5f}, kPutSeconds);
-  slot = this;
-  SetBoxDepth(box.get(), 1);
-  SetSortingOrder(*this, kHeldSortingOrder);
+  if (!thing.PutTweener2 && !IsWornGarment(thing, thing.type))
+    thing.PutTweener2 = Tweens::Scale(thing.node(), Vec3{0.5f, 0.5f, 0.5f}, kPutSeconds);
+  slot = &thing;
+  SetBoxDepth(thing.box.get(), 1);
+  SetSortingOrder(thing, kHeldSortingOrder);
 }
 
-void OrderContrl::PutOnHead(OrderContrl& holder, Node* head, Vec3 target) {
+void PutOnHead(OrderContrl& thing, OrderContrl& holder, Node* head, Vec3 target) {
   if (head->childCount() == 1) {
     if (auto* old = head->GetChild(0)->GetComponent<OrderContrl>()) {
       SetSortingOrder(*old, 0);
       old->LastParent = holder.node();
-      holder.HandOver(*old);
+      HandOver(holder, *old);
     }
   }
-  SetParent(head);
-  LastParent = holder.node();
-  node()->SetLayer(head->layer());
-  SetSortingOrder(*this, kHeldSortingOrder);
-  if (!PutTweener1) {
+  thing.SetParent(head);
+  thing.LastParent = holder.node();
+  thing.node()->SetLayer(head->layer());
+  SetSortingOrder(thing, kHeldSortingOrder);
+  if (!thing.PutTweener1) {
     Vec3 local = head->InverseTransformPoint(target);
     local.z = 0;
-    PutTweener1 = Tweens::LocalMove(node(), local, kPutSeconds);
+    thing.PutTweener1 = Tweens::LocalMove(thing.node(), local, kPutSeconds);
   }
-  holder.OrderCenter = this;
-  SetBoxDepth(box.get(), 1);
+  holder.OrderCenter = &thing;
+  SetBoxDepth(thing.box.get(), 1);
 }
+}  // namespace
 
 }  // namespace tt

@@ -1,3 +1,5 @@
+#include "characters/Dressing.h"
+
 #include <array>
 #include <string_view>
 
@@ -24,8 +26,8 @@ bool IsBodyPart(const std::string& name) {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> OrderContrl::GetClothSprite(
-    const std::vector<std::shared_ptr<Sprite>>& sprites, const std::string& name) {
+std::shared_ptr<Sprite> GetClothSprite(const std::vector<std::shared_ptr<Sprite>>& sprites,
+                                       const std::string& name) {
   // Folder sprites carry their whole asset name ("yifu/yi1/yi1_0"); pieces are named by the last
   // part.
   for (const auto& s : sprites)
@@ -36,14 +38,15 @@ std::shared_ptr<Sprite> OrderContrl::GetClothSprite(
   return nullptr;
 }
 
-void OrderContrl::DressLayers(Node* wearer) {
-  if (!cloth)
-    if (Node* holder = world()->Find("Cloth")) cloth = holder->GetComponent<Cloth>();
-  const std::string& garment = node()->name();
+namespace {
+void DressLayers(OrderContrl& thing, Node* wearer) {
+  if (!thing.cloth)
+    if (Node* holder = thing.world()->Find("Cloth")) thing.cloth = holder->GetComponent<Cloth>();
+  const std::string& garment = thing.node()->name();
   const ClothDataDic* entry = nullptr;
-  if (cloth) {
-    auto it = cloth->Cloths_Dic.find(garment);
-    if (it != cloth->Cloths_Dic.end()) entry = &it->second;
+  if (thing.cloth) {
+    auto it = thing.cloth->Cloths_Dic.find(garment);
+    if (it != thing.cloth->Cloths_Dic.end()) entry = &it->second;
   }
   if (!entry) {
     Log::Error("没有这件衣服", garment);
@@ -66,35 +69,36 @@ void OrderContrl::DressLayers(Node* wearer) {
     layer->color = Color::white();
   }
 }
+}  // namespace
 
-bool OrderContrl::Dressed(std::vector<Ref<OrderContrl>>& humanList) {
-  if (cap_ID >= 0) {
+bool Dressed(OrderContrl& garment, std::vector<Ref<OrderContrl>>& humanList) {
+  if (garment.cap_ID >= 0) {
     Log::Debug("是戴帽子的");
-    return ChangeCap(humanList, cap_ID);
+    return ChangeCap(garment, humanList, garment.cap_ID);
   }
-  for (OrderContrl* o : world()->FindObjectsOfType<OrderContrl>())
+  for (OrderContrl* o : garment.world()->FindObjectsOfType<OrderContrl>())
     if (o->_type == ObjType::model) humanList.emplace_back(o);
+  const Vec2 at = garment.position().xy();
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
-    if (!w || LastParent == w->node()) continue;
+    if (!w || garment.LastParent == w->node()) continue;
     Node* body = w->node()->Find(rig::kBody);
     if (!body) continue;
-    float distance = Vec2::Distance(position().xy(), body->position().xy());
+    float distance = Vec2::Distance(at, body->position().xy());
     if (distance >= kReach) {
-      Log::Debug(w->Collider2d
-                     ? Vec2::Distance(position().xy(), w->Collider2d->bounds().center.xy())
-                     : distance,
+      Log::Debug(w->Collider2d ? Vec2::Distance(at, w->Collider2d->bounds().center.xy()) : distance,
                  " ", w->node()->name());
       continue;
     }
-    Log::Debug("判断换装成功！！ ", node()->name());
-    DressLayers(w->node());
+    Log::Debug("判断换装成功！！ ", garment.node()->name());
+    DressLayers(garment, w->node());
     Node* before =
         w->node()->childCount() ? w->node()->GetChild(w->node()->childCount() - 1) : nullptr;
-    SetParent(w->node());
-    SetActive(false);
-    if (before && before != node() && before->name().find(rig::kGarment) != std::string::npos &&
-        _type == ObjType::clothes) {
+    garment.SetParent(w->node());
+    garment.SetActive(false);
+    if (before && before != garment.node() &&
+        before->name().find(rig::kGarment) != std::string::npos &&
+        garment._type == ObjType::clothes) {
       before->SetActive(true);
       if (w->Collider2d) Tweens::Move(before, w->Collider2d->bounds().min(), kDropSeconds);
       before->SetParent(nullptr);
