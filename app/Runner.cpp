@@ -35,7 +35,6 @@
 namespace tt::app {
 namespace {
 
-constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 constexpr double kFixedFrame = 1.0 / 60;
 /// A plain run without a display plays this script (in the content folder).
 constexpr const char* kTourScript = "scripts/tour.txt";
@@ -183,7 +182,7 @@ int Run(const Options& o) {
   if (!run.headless) {
     std::string whyNot;
     if (SdlVideo::Start(whyNot))
-      s.window = SdlWindow::Open("Toy Town", kWindowWidth, kWindowHeight, run.fullscreen, whyNot);
+      s.window = SdlWindow::Open("Toy Town", run.width, run.height, run.fullscreen, whyNot);
     if (!s.window) {
       run.headless = true;
       if (!script && run.scene.empty()) {
@@ -205,7 +204,7 @@ int Run(const Options& o) {
   }
   if (run.headless) {
     if (!SdlVideo::StartHeadless()) return 1;
-    s.offscreen = SdlRenderer::CreateOffscreen(kWindowWidth, kWindowHeight);
+    s.offscreen = SdlRenderer::CreateOffscreen(run.width, run.height);
     if (!s.offscreen) return 1;
     s.backend = s.offscreen.get();
   } else {

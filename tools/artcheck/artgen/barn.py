@@ -97,7 +97,11 @@ def draw(sheet):
     # The cage, its lock, the key and the dinosaur.
     sheet.save("barn/cage.svg", 300, 280, [rect(8, 8, 284, 30, "#7f8a96", r=8), rect(8, 250, 284, 24, "#7f8a96", r=8)] +
                [stroke_path("M%d 36 L%d 252" % (24 + i * 36, 24 + i * 36), "#8d98a4", 8) for i in range(8)])
-    sheet.save("barn/cage_open.svg", 300, 60, [rect(8, 30, 284, 24, "#7f8a96", r=8), stroke_path("M24 30 L24 6 M276 30 L276 6", "#8d98a4", 8)])
+    # Opened, the front bars are gone and the frame stands on its end posts; its pivot is where
+    # the toys put it, 2.5 above the cage's foot.
+    sheet.save("barn/cage_open.svg", 300, 280, [rect(8, 8, 284, 30, "#7f8a96", r=8), rect(8, 250, 284, 24, "#7f8a96", r=8),
+                                                stroke_path("M24 36 L24 252 M276 36 L276 252", "#8d98a4", 8)],
+               pivot=(0.5, 2.5 / 2.8))
     sheet.save("barn/lock.svg", 70, 80, [stroke_path("M18 36 L18 20 Q35 0 52 20 L52 36", "#9aa7b3", 8), rect(8, 34, 54, 42, "#f5cf4a", r=8),
                                          circle(35, 52, 6, "#5b4a20", line=0)])
     sheet.save("barn/lock_shackle.svg", 70, 50, [stroke_path("M18 46 L18 20 Q35 0 52 20 L52 30", "#9aa7b3", 8)])

@@ -121,6 +121,13 @@ def stable():
             items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
             items.append(stroke_path("M%d 360 L%d 860 M%d 360 L%d 860" % (
                 x, x + 700, x + 700, x), "#a77a48", 14))
+            items.append(window(x + 240, 90, 220, 180))
+        # Bales of hay stacked against the wall, on the skirting.
+        base = FLOOR_Y - 40
+        for x, w in ((1030, 240), (2080, 260), (40, 220)):
+            items.append(rect(x, base - 100, w, 100, "#e9c35a", r=14))
+            items += [stroke_path("M%d %d L%d %d" % (x + 20 + i * 30, base - 90, x + 14 + i * 30, base - 10),
+                                  "#c9a03e", 3) for i in range(w // 30 - 1)]
         return items
     return indoor("#d9b07a", "#e9cf7b", extras)
 
@@ -130,8 +137,15 @@ def barn():
         items = []
         for x in range(75, TILE_W, 150):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
+        # The big barn door under its gable, the hay loft open above it.
         items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
+        items.append(path("M1140 400 L1140 330 Q1200 280 1260 330 L1260 400 Z", "#7a4a3a"))
+        items.append(path("M1146 400 Q1170 360 1200 372 Q1230 356 1254 400 Z", "#e9c35a", line=0))
         items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
+        for x in (972, 1206):
+            items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
+            items.append(stroke_path("M%d 444 L%d 848 M%d 444 L%d 848" % (x + 12, x + 210, x + 210, x + 12),
+                                     "#f3e6d0", 12))
         return items
     return indoor("#e49a84", "#e9cf7b", extras)
 
