@@ -21,7 +21,6 @@ set(TOYTOWN_SDL_LIBS SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
   SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 # The content is packed into the page's data file under this folder.
 set(TOYTOWN_CONTENT_DIR /content)
-set(TOYTOWN_PCH OFF)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/app/web/include)
 # The coroutines come through that shim, and EM_ASM names its arguments $0, $1...
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
