@@ -143,10 +143,8 @@ def barn():
         items = []
         for x in range(75, TILE_W, 150):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
-        # The big barn door under its gable, the hay loft open above it.
+        # The big barn door under its gable.
         items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
-        items.append(path("M1140 400 L1140 330 Q1200 280 1260 330 L1260 400 Z", "#7a4a3a"))
-        items.append(path("M1146 400 Q1170 360 1200 372 Q1230 356 1254 400 Z", "#e9c35a", line=0))
         items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
         for x in (972, 1206):
             items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
