@@ -10,6 +10,7 @@ const char* UsageText() {
   --headless            no window: an offscreen renderer and fixed 1/60 s frames
   --fullscreen          open the window full screen
   --frames N            stop after N frames
+  --size WxH            the window's or the headless screen's size (default 1280x720)
   --screenshot FILE     write the last frame as PNG
   --screenshot-dir DIR  write a PNG every second of play into DIR
   --script FILE         play a timeline of touches (docs/script.md)
@@ -24,6 +25,20 @@ const char* UsageText() {
   --help                this text
 )";
 }
+
+namespace {
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  auto whole = [](std::string_view part, int& out) {
+    auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+    return ec == std::errc() && end == part.data() + part.size() && out >= 16 && out <= 8192;
+  };
+  return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
@@ -51,6 +66,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
       if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0) {
         error = "--frames needs a whole number of frames, not '" + n + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--size") {
+      std::string wh;
+      if (!value(wh)) return std::nullopt;
+      if (!ParseSize(wh, o.width, o.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192 each), not '" + wh + "'";
         return std::nullopt;
       }
     } else if (a == "--screenshot") {

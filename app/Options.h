@@ -12,6 +12,7 @@ struct Options {
   bool validate = false;
   bool help = false;
   int frames = -1;  ///< -1: until the window closes (a headless run picks its own length)
+  int width = 1280, height = 720;  ///< the window's or the headless screen's size in pixels
   std::string screenshot;
   std::string screenshotDir;
   std::string script;

@@ -66,9 +66,11 @@ json DumpWorld(World& world) {
     for (const auto& c : n->components()) {
       // A component content cannot name (a test's, say) still shows up, without fields.
       const TypeInfo* info = TypeRegistry::Of(*c);
-      comps.push_back({{"type", info ? info->name : TypeName(*c)},
-                       {"enabled", c->enabled()},
-                       {"fields", info ? DumpFields(*c, *info, cx) : json::object()}});
+      json entry = {{"type", info ? info->name : TypeName(*c)},
+                    {"enabled", c->enabled()},
+                    {"fields", info ? DumpFields(*c, *info, cx) : json::object()}};
+      if (info && info->state) info->state(info->cast(c.get()), entry["state"]);
+      comps.push_back(std::move(entry));
     }
     j["components"] = comps;
     nodes.push_back(std::move(j));

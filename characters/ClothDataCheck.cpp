@@ -40,7 +40,7 @@ void CheckClothjson(const std::filesystem::path& file, AssetDatabase& assets,
 }
 
 [[maybe_unused]] const bool registered =
-    AddContentCheck({"text/Clothjson.json", CheckClothjson, {}});
+    AddContentCheck({"text/Clothjson.json", CheckClothjson, {}, {}});
 
 }  // namespace
 }  // namespace tt

@@ -104,7 +104,8 @@ class OrderContrl : public ObjProperty {
   /// true when a pull-back started (placement then runs when it ends).
   bool OutWorldBound();
   void GetGround();
-  /// Replaces the box collider with one sized to the current sprite.
+  /// Replaces the box collider with one sized to the current sprite, on or off as the old
+  /// one was.
   void FitBox();
 
   // Drop placement. The argument has no effect; callers pass true after a refusal.

@@ -8,13 +8,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/reflection/ContentContext.h"
+#include "engine/reflection/ContentJson.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "scenes/CamTarget.h"
 #include "scenes/DayNight.h"
+#include "scenes/ModelButton.h"
 #include "scenes/MoveCamera.h"
+#include "scenes/Place.h"
 #include "scenes/ScrollItem.h"
 #include "scenes/ToScene.h"
 #include "services/AudionManager.h"
@@ -75,10 +80,6 @@ void SceneContrl::Start() {
   int width = device ? device->screenWidth() : 1920;
   int height = device ? device->screenHeight() : 1080;
   std::string model = Trimmed(device ? device->model() : "");
-  for (const SceneName& s : sceneNames) {
-    if (!s.Scene) Log::Error("SceneContrl: the place \"", s.Name, "\" has no root in the content");
-    SceneDic[s.Name] = s.Scene;
-  }
   // Scenes other than the town may leave the camera to be found by its tag.
   if (!MainCamera)
     if (Camera* main = Camera::main()) MainCamera = main->node();
@@ -93,14 +94,7 @@ void SceneContrl::Start() {
   if (target &&
       (static_cast<float>(width) / static_cast<float>(height) < 1.5f || model.rfind("pad", 0) == 0))
     target->offset.x = 2;
-  SceneDataDic["Windmill"] = SceneData(-25, 23, 1.0f, {0, 0, -10}, 1.0f);
-  SceneDataDic["Florist"] = SceneData(-37, 28, 1.0f, {0, 0, -10}, 1.0f);
-  SceneDataDic["Farmland"] = SceneData(-34, 33.5f, 0.5f, {0, 0, -10}, 1.0f);
-  SceneDataDic["Mews"] = SceneData(-28, 22, 1.0f, {0, 0, -10}, 1.0f);
-  // The home's view ends where the closed hidden room's wall begins, the limit the room
-  // gives back when it closes.
-  SceneDataDic["Home"] = SceneData(-37, 28, 1.0f, {0, 0, -10}, 1.0f);
-  SceneDataDic["Barton"] = SceneData(-30, 30, 1.0f, {0, 0, -10}, 1.0f);
+  TakePlaces();
   LoadedScene.AddListener(this, [this] {
     if (BG_contrl) BG_contrl->Init();
   });
@@ -245,13 +239,99 @@ Routine SceneContrl::_BackScene(std::string NowScene) {
   if (target) target->SetEnabled(true);
 }
 
-std::string SceneContrl::GetSceneName(const std::string& name) {
-  static const std::map<std::string, std::string> kNames = {
-      {"Run", "跑跑跑场景"},    {"Florist", "花店场景"},  {"Home", "主人家场景"},
-      {"Farmland", "农场场景"}, {"Barton", "鸡羊舍场景"}, {"Mews", "马厩场景"},
-      {"Windmill", "风车场景"}};
-  auto it = kNames.find(name);
-  return it == kNames.end() ? std::string() : it->second;
+std::string SceneContrl::GetSceneName(const std::string& name) const {
+  auto it = displayNames_.find(name);
+  return it == displayNames_.end() ? std::string() : it->second;
+}
+
+void SceneContrl::TakePlaces() {
+  std::vector<Place*> places;
+  world()->WalkAll([&](Node* n) {
+    if (Place* p = n->GetComponent<Place>()) places.push_back(p);
+    return false;  // places are roots
+  });
+  for (Place* p : places) {
+    const std::string& name = p->node()->name();
+    bool listed = std::any_of(sceneNames.begin(), sceneNames.end(),
+                              [&](const SceneName& s) { return s.Name == name; });
+    if (!listed) sceneNames.push_back({name, Ref<Node>(p->node())});
+  }
+  for (const SceneName& s : sceneNames) {
+    if (!s.Scene) Log::Error("SceneContrl: the place \"", s.Name, "\" has no root in the content");
+    SceneDic[s.Name] = s.Scene;
+  }
+  for (Place* p : places) TakePlace(*p);
+}
+
+void SceneContrl::TakePlace(Place& place) {
+  const std::string name = place.node()->name();
+  displayNames_[name] = place.DisplayName;
+  if (name != kStreet) {
+    if (place.Record.MaxLeft < place.Record.MaxRight)
+      SceneDataDic[name] = place.Record;
+    else
+      Log::Error("SceneContrl: the place \"", name, "\" has no camera record (MaxLeft ",
+                 place.Record.MaxLeft, " is not left of MaxRight ", place.Record.MaxRight, ")");
+  }
+  if (Node* door = place.Door.get()) {
+    // The door stands on the street, in the order the places come in "Main".
+    Node* street = Root(kStreet);
+    Node* entrances = street ? street->Find("entrances") : nullptr;
+    if (entrances)
+      door->SetParent(entrances, true);
+    else
+      Log::Error("SceneContrl: no street entrances to put the door of \"", name, "\" on");
+    OnClick(door, name + "'s door", [this, name] { ToScene(name); });
+  }
+  if (place.Back)
+    OnClick(place.Back.get(), name + "'s back control", [this, name] { BackScene(name); });
+  TakeSwitches(place);
+  TakeNightArt(place);
+}
+
+void SceneContrl::OnClick(Node* button, const std::string& what, std::function<void()> fn) {
+  if (ModelButton* b = button->GetComponent<ModelButton>())
+    b->MyOnClick.AddListener(this, std::move(fn));
+  else
+    Log::Error("SceneContrl: ", what, " (", button->name(), ") has no ModelButton to tap");
+}
+
+void SceneContrl::TakeSwitches(const Place& place) {
+  const TypeInfo* info = BG_contrl ? TypeRegistry::Of(*BG_contrl) : nullptr;
+  for (const PlaceSwitch& s : place.DayNight) {
+    const MethodInfo* m = info ? info->FindMethod(s.Operation) : nullptr;
+    if (!m || !s.Button) {
+      Log::Error("SceneContrl: the place \"", place.node()->name(), "\" binds ",
+                 s.Button ? s.Button->name() : "no button", " to \"", s.Operation,
+                 "\", which the day/night controller does not have");
+      continue;
+    }
+    BoundArg arg;
+    if (m->arg == ArgKind::Node) {
+      arg.kind = ArgKind::Node;
+      arg.node = s.Arg;
+    }
+    OnClick(s.Button.get(), s.Operation, [bg = Ref<Component>(BG_contrl.get()), m, arg] {
+      if (Component* c = bg.get()) m->call(TypeRegistry::Of(*c)->cast(c), arg);
+    });
+  }
+}
+
+void SceneContrl::TakeNightArt(const Place& place) {
+  const TypeInfo* info = BG_contrl ? TypeRegistry::Of(*BG_contrl) : nullptr;
+  for (const auto& [field, renderer] : place.NightArt) {
+    const FieldInfo* f = info ? info->FindField(field) : nullptr;
+    if (!f || !renderer) {
+      Log::Error("SceneContrl: the night art \"", field, "\" of \"", place.node()->name(),
+                 "\" has no renderer or no field of the day/night controller to fill");
+      continue;
+    }
+    // Read as content would write it, with the renderer handed over as an outside object.
+    ReadContext cx(*world(), nullptr);
+    cx.externalObjects.emplace_back(renderer.get());
+    f->read(info->cast(BG_contrl.get()), Json{{"$external", size_t{0}}}, cx);
+    cx.RunDeferred();
+  }
 }
 
 }  // namespace tt

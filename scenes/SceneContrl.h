@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,13 +16,14 @@ namespace tt {
 
 class AudioClip;
 class CamTarget;
+class Place;
 class DayNight;
 class MoveCamera;
 class ScrollItem;
 
 /// The scene switcher, on the node named "SceneContrl": moves the main camera between
-/// the street and the six locations of "Main", applies each location's record and
-/// covers every switch with the loading panel.
+/// the street and the places of "Main", applies each place's record and covers every
+/// switch with the loading panel. It learns the places from their roots (`Place`).
 class SceneContrl : public Component {
  public:
   std::map<std::string, SceneData> SceneDataDic;
@@ -54,7 +56,7 @@ class SceneContrl : public Component {
   /// Leaves the location `NowScene` for the street; refused like `ToScene`.
   void BackScene(const std::string& NowScene);
   /// The visit's display name, used as the timed analytics event; empty when unknown.
-  static std::string GetSceneName(const std::string& name);
+  std::string GetSceneName(const std::string& name) const;
 
  protected:
   // On creation rather than on the first frame: every Awake of a loaded scene runs before
@@ -73,6 +75,13 @@ class SceneContrl : public Component {
   void TakeGroundAfterLoad();
   void KeepPicturesWarm();
   void SetActive(Node* n, bool on) const;
+  void TakePlaces();
+  void TakePlace(Place& place);
+  void OnClick(Node* button, const std::string& what, std::function<void()> fn);
+  void TakeNightArt(const Place& place);
+  void TakeSwitches(const Place& place);
+
+  std::map<std::string, std::string> displayNames_;
   int visit_ = 0;  // counts entries and returns; a late step of an older one does nothing
 };
 

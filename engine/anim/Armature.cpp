@@ -199,7 +199,17 @@ void Armature::Bind(TypeBuilder<Armature>& t) {
   t.Field("data", &Armature::data)
       .Field("animationName", &Armature::animationName)
       .Field("onLoopComplete", &Armature::onLoopComplete)
-      .Field("onComplete", &Armature::onComplete);
+      .Field("onComplete", &Armature::onComplete)
+      .State([](const Armature& a, Json& out) {
+        const auto& state = a.animation.lastState();
+        out["animation"] = state ? Json(state->name()) : Json(nullptr);
+        out["isPlaying"] = a.animation.isPlaying();
+        if (!state) return;
+        out["isCompleted"] = state->isCompleted();
+        out["playTimes"] = state->playTimes;
+        out["currentPlayTimes"] = state->currentPlayTimes();
+        out["currentTime"] = state->currentTime();
+      });
 }
 
 TT_REGISTER_COMPONENT(Armature);

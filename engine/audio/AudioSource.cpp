@@ -76,7 +76,11 @@ void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
       .Method("Play", &A::Play)
       .Method("Pause", &A::Pause)
       .Method("UnPause", &A::UnPause)
-      .Method("Stop", &A::Stop);
+      .Method("Stop", &A::Stop)
+      .State([](const A& a, Json& out) {
+        out["isPlaying"] = a.isPlaying();
+        out["isPaused"] = a.isPaused();
+      });
 }
 
 TT_REGISTER_COMPONENT(AudioSource);

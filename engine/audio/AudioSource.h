@@ -27,6 +27,7 @@ class AudioSource : public Component {
   void Stop();
   /// False when paused, stopped or run out.
   bool isPlaying() const;
+  bool isPaused() const { return paused_; }
 
  protected:
   void OnEnable() override;

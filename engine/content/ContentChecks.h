@@ -10,6 +10,7 @@
 namespace tt {
 
 class AssetDatabase;
+class Node;
 
 /// A check the validator runs on content files whose reader lives on a higher floor (the
 /// clothing data, the sound recipes). It claims one file ("text/Clothjson.json") or every
@@ -25,6 +26,12 @@ struct ContentCheck {
   std::function<void(const std::vector<AssetUse>& uses, AssetDatabase& assets,
                      std::vector<ContentProblem>& out)>
       checkUses;
+  /// Optional, after each scene or prefab is built (nothing woken): its root nodes, for
+  /// what only the built tree shows (which component sits on which node, with which
+  /// children).
+  std::function<void(const std::filesystem::path& file, const std::vector<Node*>& roots,
+                     std::vector<ContentProblem>& out)>
+      checkBuilt;
   bool Claims(const std::string& relative) const;
 };
 

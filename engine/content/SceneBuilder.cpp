@@ -1,6 +1,7 @@
 #include "engine/content/SceneBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/reflection/AssetDatabase.h"
@@ -24,6 +25,9 @@ constexpr int kMaxPrefabDepth = 32;
 // Far more than any picture needs; a tree thousands deep would overflow the stack of
 // every walk over the scene and make each frame recompute long parent chains.
 constexpr int kMaxNodeDepth = 256;
+// The tray's grid, a canvas's child, is authored at 100; a thing a thousand times its
+// drawing's size is a slip of the keyboard, not a look.
+constexpr float kLargestScale = 1000;
 
 }  // namespace
 
@@ -180,7 +184,11 @@ void SceneBuilder::ReadNode(const Json& j, Node& n, bool isInstance) {
     } else if (key == "scale") {
       Vec3 s = n.localScale();
       Codec<Vec3>::Read(v, s, cx_);
-      n.SetLocalScale(s);
+      if (std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) > kLargestScale)
+        cx_.Error("a scale is at most " + std::to_string(static_cast<int>(kLargestScale)) +
+                  " either way");
+      else
+        n.SetLocalScale(s);
     } else if (key == "rect") {
       RectData& r = n.rect() ? *n.rect() : n.AddRect();
       if (!v.is_object()) {

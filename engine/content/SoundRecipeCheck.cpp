@@ -48,7 +48,7 @@ void CheckClipsHaveRecipes(const std::vector<AssetUse>& uses, AssetDatabase& ass
 }
 
 [[maybe_unused]] const bool registered =
-    AddContentCheck({std::string(kRecipeFolder) + "/", CheckRecipeFile, CheckClipsHaveRecipes});
+    AddContentCheck({std::string(kRecipeFolder) + "/", CheckRecipeFile, CheckClipsHaveRecipes, {}});
 
 }  // namespace
 }  // namespace tt

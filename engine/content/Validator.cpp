@@ -30,6 +30,12 @@ std::vector<fs::path> AllFiles(const fs::path& dir) {
   return out;
 }
 
+void CheckBuilt(const fs::path& file, const std::vector<Node*>& roots,
+                std::vector<ContentProblem>& out) {
+  for (const ContentCheck& check : ContentChecks())
+    if (check.checkBuilt) check.checkBuilt(file, roots, out);
+}
+
 void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<ContentProblem>& out,
                    std::vector<AssetUse>& uses) {
   ParseError err;
@@ -42,6 +48,9 @@ void ValidateScene(const fs::path& file, AssetDatabase& assets, std::vector<Cont
   builder.context().SetAssetUseSink(&uses);
   builder.BeginScene(*json, file.string(), *scene, /*holdInactive=*/true);
   builder.Finish();
+  std::vector<Node*> roots;
+  for (auto& root : scene->roots()) roots.push_back(root.get());
+  CheckBuilt(file, roots, out);
 }
 
 void ValidatePrefab(const fs::path& file, const std::string& name, AssetDatabase& assets,
@@ -58,9 +67,10 @@ void ValidatePrefab(const fs::path& file, const std::string& name, AssetDatabase
   builder.context().SetProblemSink(&out);
   builder.context().SetAssetUseSink(&uses);
   // The database's copy would be the same file; an instance of it reads through there.
-  if (!builder.BuildPrefab(prefab, holder) && out.empty())
-    out.push_back({file.string(), "", "the prefab builds nothing"});
+  Node* root = builder.BuildPrefab(prefab, holder);
+  if (!root && out.empty()) out.push_back({file.string(), "", "the prefab builds nothing"});
   builder.Finish();
+  if (root) CheckBuilt(file, {root}, out);
 }
 
 void ValidateIndex(const fs::path& path, AssetDatabase& assets, std::vector<ContentProblem>& out) {

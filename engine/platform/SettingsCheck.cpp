@@ -14,7 +14,7 @@ void CheckSettings(const std::filesystem::path& file, AssetDatabase&,
   CollectProblems(file, out, [&] { return settings.LoadDefaults(file); });
 }
 
-[[maybe_unused]] const bool registered = AddContentCheck({"settings.json", CheckSettings, {}});
+[[maybe_unused]] const bool registered = AddContentCheck({"settings.json", CheckSettings, {}, {}});
 
 }  // namespace
 }  // namespace tt

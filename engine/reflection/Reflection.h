@@ -148,7 +148,14 @@ class TypeBuilder {
     return *this;
   }
 
-  /// Takes in the fields and methods a base class binds.
+  /// The component's key run-time state for dumps (TypeInfo::state), beside its fields.
+  template <class F>
+  TypeBuilder& State(F fn) {
+    info_.state = [fn](const void* o, Json& out) { fn(*static_cast<const T*>(o), out); };
+    return *this;
+  }
+
+  /// Takes in the fields, methods and run-time state a base class binds.
   template <class B>
   TypeBuilder& Inherit() {
     static_assert(std::is_base_of_v<B, T>);
@@ -167,6 +174,10 @@ class TypeBuilder {
       info_.methods.push_back({m.name, m.arg, [call = m.call](void* o, const BoundArg& a) {
                                  call(static_cast<B*>(static_cast<T*>(o)), a);
                                }});
+    if (base.state)
+      info_.state = [state = base.state](const void* o, Json& out) {
+        state(static_cast<const B*>(static_cast<const T*>(o)), out);
+      };
     return *this;
   }
 

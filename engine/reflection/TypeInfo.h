@@ -53,6 +53,10 @@ struct TypeInfo {
   /// Components only: the component seen as this type (as the pointer the fields and
   /// methods expect), or null when it is not one.
   std::function<void*(Component* c)> cast;
+  /// Optional: what the component is doing now that no field holds (a sound or a
+  /// particle system playing, an armature's animation), written into `out` for a dump of
+  /// a running world. Gets the object as `cast` gives it.
+  std::function<void(const void* object, Json& out)> state;
 
   const FieldInfo* FindField(std::string_view n) const;
   const MethodInfo* FindMethod(std::string_view n) const;

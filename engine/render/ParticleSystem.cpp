@@ -152,7 +152,13 @@ void ParticleSystem::Bind(TypeBuilder<ParticleSystem>& t) {
       .Method("Play", &P::Play)
       .Method("Stop", &P::Stop)
       .Method("Pause", &P::Pause)
-      .Method("Clear", &P::Clear);
+      .Method("Clear", &P::Clear)
+      .State([](const P& p, Json& out) {
+        out["isPlaying"] = p.isPlaying();
+        out["isEmitting"] = p.isEmitting();
+        out["isPaused"] = p.isPaused();
+        out["particleCount"] = p.particleCount();
+      });
 }
 
 TT_REGISTER_COMPONENT(ParticleSystem);

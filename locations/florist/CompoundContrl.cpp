@@ -82,6 +82,7 @@ void CompoundContrl::Compound() {
   if (!partner) return;
   partner->node()->SetActive(false);
   partner->node()->SetParent(node());
+  const float foot = order ? order->bounds().min().y : 0;
   Bouquet b = Tie(_CompoundType, partner->_CompoundType);
   _CompoundType = b.result;
   const auto* pictures = floristOtherEvents ? &floristOtherEvents->sprites : nullptr;
@@ -90,7 +91,12 @@ void CompoundContrl::Compound() {
   else
     Log::Error("bouquet picture ", b.picture, " missing for ", node()->Path());
   PlaySharedSparkle(*world(), node()->position());
-  if (order) order->FitBox();
+  if (order) {
+    order->FitBox();
+    // The bouquet's picture reaches lower than the flower's: with its foot kept where the
+    // flower's was, placement still finds the floor under it instead of leaving it sunk.
+    node()->SetPosition(node()->position() + Vec3{0, foot - order->bounds().min().y, 0});
+  }
 }
 
 }  // namespace tt

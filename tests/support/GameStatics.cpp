@@ -1,24 +1,32 @@
 #include "tests/support/GameStatics.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/ColliderController.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
-#include "environment/BGContrl.h"
-#include "scenes/SceneContrl.h"
-#include "scenes/ToScene.h"
 
 namespace tt::test {
+
+namespace {
+std::vector<void (*)()>& FloorResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+}  // namespace
+
+bool AddStaticsReset(void (*reset)()) {
+  FloorResets().push_back(reset);
+  return true;
+}
 
 void ResetGameStatics() {
   ColliderController::AreaList.clear();
   ColliderController::cliffArea.clear();
   OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
   ModelDrag::haveClick = false;
-  SceneContrl::NowLuminance = 1;
-  BGContrl::SM_Count = 0;
-  ToScene::launchCounted = false;
+  for (auto reset : FloorResets()) reset();
 }
 
 }  // namespace tt::test

@@ -41,6 +41,20 @@ TEST(HeadlessRun, DemoScreenshotShowsDepthOrderAndBothTexts) {
   EXPECT_FALSE(AnyNear(img, 740, 85, 940, 130, 200, 40, 60));
 }
 
+// The same demo on a screen of the reference size: the same picture, half as large again.
+TEST(HeadlessRun, TheSizeOptionSetsTheScreen) {
+  auto dir = test::ScratchDir("headless_size");
+  auto shot = dir / "demo.png";
+  auto r = test::RunToytown("--headless --size 1920x1080 --frames 3 --scene Demo --screenshot " +
+                            shot.string() + " --lang en");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  PixelImage img = ReadPng(shot);
+  ASSERT_EQ(img.width, 1920);
+  ASSERT_EQ(img.height, 1080);
+  EXPECT_TRUE(Near(img.At(960, 630), 0x8f, 0xd3, 0xf4));   // sky
+  EXPECT_TRUE(Near(img.At(1260, 750), 0xf2, 0x8c, 0x28));  // the ball
+}
+
 TEST(HeadlessRun, ScriptedDragsMoveTheBallAndScrollTheTray) {
   auto dir = test::ScratchDir("headless_drag");
   auto script = dir / "play.txt";

@@ -57,6 +57,11 @@ TEST(ScriptErrorsOther, AMissingScriptOrABadOptionFails) {
   EXPECT_NE(r.output.find("--frames needs a whole number"), std::string::npos);
   r = test::RunToytown("--lang fr");
   EXPECT_EQ(r.exitCode, 2);
+  for (const char* size : {"1920", "1920x", "x1080", "1920x1080x2", "0x0", "99999x720"}) {
+    r = test::RunToytown(std::string("--headless --size ") + size);
+    EXPECT_EQ(r.exitCode, 2) << size;
+    EXPECT_NE(r.output.find("--size needs WIDTHxHEIGHT"), std::string::npos) << size;
+  }
 }
 
 }  // namespace

@@ -126,6 +126,33 @@ TEST(Falling, ACliffWithoutTwoLandingPointsIsReportedAndTheObjectFalls) {
   EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
 }
 
+TEST(Falling, OverAGroundLineOfNoWidthAThingLetGoFallsToTheViewsBottomEdge) {
+  const std::vector<std::vector<Vec3>> lines = {{}, {{2, -4, 0}}, {{2, -4, 0}, {2, 1, 0}}};
+  for (const auto& points : lines) {
+    SCOPED_TRACE(points.size());
+    SoundTown t;
+    while (t.groundNode->childCount() > 0) t.w.DestroyImmediate(t.groundNode->GetChild(0));
+    for (Vec3 p : points) t.w.CreateNode("point", t.groundNode)->SetPosition(p);
+    t.ground->CollectPoints();  // as its first frame does, with these points
+    t.ground->CollectPoints();
+    EXPECT_EQ(t.log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(t.log.Contains("the ground line \"Home/Ground\" has no two points at different x",
+                               LogLevel::Error));
+
+    OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 1}});
+    t.Frames(1);
+    Input& input = t.input();
+    input.PressFinger(1, t.Screen({0, 1}));
+    t.Frames(1);
+    input.MoveFinger(1, t.Screen({-1, 0.5f}));
+    t.Frames(1);
+    input.ReleaseFinger(1, t.Screen({-1, 0.5f}));
+    t.Seconds(2.5f);
+    EXPECT_NEAR(o->box->bounds().min().y, -5.4f, 1e-3) << "resting on the bottom edge";
+    EXPECT_EQ(t.log.Count(LogLevel::Error), 1);
+  }
+}
+
 TEST(Falling, TheBinUsesUpLeftoversAndSendsOtherThingsBackWhereTheyWereMade) {
   Town t;
   Node* fx = t.w.CreateNode("eat");

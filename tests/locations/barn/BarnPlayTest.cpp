@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Armature.h"
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -10,6 +11,7 @@
 #include "locations/barn/Incubator.h"
 #include "locations/barn/Sheep.h"
 #include "locations/barn/egg.h"
+#include "locations/barn/tuimaoji.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the barn entered from the street's door, the hen
@@ -37,30 +39,55 @@ struct Barn : TownScene {
       if (Node* n = w.Find(name)) return n;
     return nullptr;
   }
+  /// Takes the clipper wherever it was put down, rubs it to and fro over the sheep for
+  /// `frames` frames and lets it go at `release` from the sheep.
+  void Rub(Node* sheep, int frames, Vec3 release) {
+    Node* clipper = w.FindObjectsOfType<tuimaoji>().at(0)->node();
+    Input& input = w.Get<Input>();
+    input.PressMouse(ScreenPoint(clipper->position()));
+    Frames(2);
+    const Vec3 over = sheep->position() + Vec3{0, -0.1f, 0};
+    for (int f = 0; f < frames; ++f) {
+      input.MoveMouse(
+          ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
+      Frames(1);
+    }
+    input.ReleaseMouse(ScreenPoint(over + release));
+  }
+  /// Rubs the clipper to and fro over the sheep for three seconds and puts it down beside.
+  void Shear(Sheep& sheep) {
+    Rub(sheep.node(), 180, {2.5f, 1, 0});
+    Seconds(2);
+  }
+  /// Taps the hen in her house until she lays a plain egg. One egg in eight is golden; a
+  /// golden one is smashed, taken away and the hen tapped again.
+  Node* LayPlainEgg() {
+    Node* hen = Find("Barton/henhouse/nest/muji");
+    Node* laid = nullptr;
+    for (int tries = 0; tries < 8 && !(laid && laid->name() == "Egg"); ++tries) {
+      Tap(hen->GetComponent<BoxCollider>()->bounds().center);
+      Seconds(1.5f);
+      laid = Laid();
+      if (!laid) return nullptr;
+      if (laid->name() == "GoldEgg") {
+        Tap(laid->position());
+        Frames(2);
+        EXPECT_EQ(laid->GetComponent<egg>(), nullptr) << "the golden egg became a surprise";
+        Carry(laid->position(), {-8.5f, 1, 0});
+        Seconds(1);
+      }
+    }
+    return laid && laid->name() == "Egg" ? laid : nullptr;
+  }
 };
 
 TEST(BarnPlay, TheHenLaysAndTheIncubatorHatchesTheEggIntoAChick) {
   Barn t;
-  Node* hen = t.Find("Barton/henhouse/nest/muji");
   Node* incubator = t.Find("Barton/incubator");
-  ASSERT_TRUE(hen && incubator);
+  ASSERT_NE(incubator, nullptr);
   Random::Seed(5);
-  Node* laid = nullptr;
-  // One egg in eight is golden; a golden one is smashed, taken away and the hen tapped again.
-  for (int tries = 0; tries < 8 && !(laid && laid->name() == "Egg"); ++tries) {
-    t.Tap(hen->GetComponent<BoxCollider>()->bounds().center);
-    t.Seconds(1.5f);
-    laid = t.Laid();
-    ASSERT_NE(laid, nullptr);
-    if (laid->name() == "GoldEgg") {
-      t.Tap(laid->position());
-      t.Frames(2);
-      EXPECT_EQ(laid->GetComponent<egg>(), nullptr) << "the golden egg became a surprise";
-      t.Carry(laid->position(), {-8.5f, 1, 0});
-      t.Seconds(1);
-    }
-  }
-  ASSERT_EQ(laid->name(), "Egg");
+  Node* laid = t.LayPlainEgg();
+  ASSERT_NE(laid, nullptr);
   EXPECT_EQ(laid->parent(), t.Find("Barton")) << "it lies where it was laid until taken";
   const Vec3 button = incubator->position() + Vec3{0, 2.74f, 0};
   t.Tap(button);
@@ -132,29 +159,77 @@ TEST(BarnPlay, TheEggIsSeenWhereTheHenLaysIt) {
   t.w.Get<RenderService>().SetBackend(nullptr);
 }
 
+TEST(BarnPlay, AnEggThatBreaksOnTheFloorMakesItsHenCry) {
+  Barn t;
+  Random::Seed(5);
+  Node* laid = t.LayPlainEgg();
+  ASSERT_NE(laid, nullptr);
+  auto* hen = t.Find("Barton/henhouse/nest/muji")->GetComponent<Armature>();
+  t.Carry(laid->position(), {1.9f, 0, 0});  // between the sheep, high over the floor
+  t.Seconds(1.5f);
+  auto* picture = laid->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "playground/egg_broken") << "it broke on the floor";
+  EXPECT_EQ(hen->animation.lastAnimationName(), "hd_ku");
+  t.Seconds(2);
+  EXPECT_EQ(hen->animation.lastAnimationName(), "hd") << "and then looks about again";
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
 TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
   Barn t;
-  Node* clipper = t.Find("Barton/tuimaoji");
   auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
-  ASSERT_TRUE(clipper && sheep);
-  // Rub the clipper to and fro over the sheep for three seconds.
-  Input& input = t.w.Get<Input>();
-  input.PressMouse(t.ScreenPoint(clipper->position()));
-  t.Frames(2);
-  const Vec3 over = sheep->node()->position() + Vec3{0, -0.1f, 0};
-  for (int f = 0; f < 180; ++f) {
-    input.MoveMouse(
-        t.ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
-    t.Frames(1);
-  }
-  input.ReleaseMouse(t.ScreenPoint(over + Vec3{2.5f, 1, 0}));
-  t.Seconds(2);
+  ASSERT_NE(sheep, nullptr);
+  t.Shear(*sheep);
   EXPECT_EQ(sheep->Count, 0);
   EXPECT_TRUE(sheep->IsBald);
   std::vector<Node*> tufts;
   for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
     if (order->node()->name().rfind("wool", 0) == 0) tufts.push_back(order->node());
   ASSERT_EQ(tufts.size(), 3u);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+// A tuft falls where the clipper cuts it and the clipper, let go, falls beside it: the two
+// lie at one depth, the tuft over the clipper, and a finger on the tuft takes it alone.
+TEST(BarnPlay, AFingerOnATuftLyingOverTheClipperTakesTheTuftAlone) {
+  Barn t;
+  Node* clipper = t.Find("Barton/tuimaoji");
+  auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
+  ASSERT_TRUE(clipper && sheep);
+  t.Rub(sheep->node(), 5, {0.2f, 0, 0});  // one tuft
+  t.Seconds(2);
+  Node* tuft = nullptr;
+  for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
+    if (order->node()->name().rfind("wool", 0) == 0) tuft = order->node();
+  ASSERT_NE(tuft, nullptr);
+  const Vec3 at = tuft->GetComponent<BoxCollider>()->bounds().center;
+  ASSERT_TRUE(clipper->GetComponent<BoxCollider>()->bounds().Contains(at))
+      << "the tuft lies over the clipper";
+  const Vec3 clipperAt = clipper->position();
+  t.Carry(at, at + Vec3{-3, 1, 0});
+  t.Seconds(2);
+  EXPECT_EQ(clipper->position(), clipperAt) << "the clipper stays where it lay";
+  EXPECT_LT(tuft->position().x, at.x - 2) << "the tuft went with the finger";
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+TEST(BarnPlay, AShornSheepHasItsWoolBackWhenTheChildComesBack) {
+  Barn t;
+  auto* sheep = t.Find("Barton/sheep2")->GetComponent<Sheep>();
+  ASSERT_NE(sheep, nullptr);
+  t.Shear(*sheep);
+  ASSERT_TRUE(sheep->IsBald);
+  t.Tap(t.Find("Barton/Back")->position());
+  t.Seconds(6);
+  ASSERT_TRUE(t.Find("Run")->activeSelf());
+  t.Tap({4.5f, -1.6f, 0});  // the barn door again
+  t.Seconds(6);
+  EXPECT_FALSE(sheep->IsBald);
+  EXPECT_EQ(sheep->Count, 3);
+  EXPECT_EQ(sheep->UAC->animation.lastAnimationName(), "hd") << "woolly";
+  t.Shear(*sheep);
+  EXPECT_TRUE(sheep->IsBald) << "shorn once more";
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Armature.h"
 #include "engine/render/SpriteRenderer.h"
 #include "locations/windmill/Processmachine.h"
@@ -48,6 +50,40 @@ TEST(WindmillPlay, EveryFoodTheMachineKnowsComesOutProcessed) {
     EXPECT_NE(food->parent(), t.machine->node());
     EXPECT_EQ(t.Display(), Processmachine::kIdleDisplay);
   }
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+// A finger that reaches for a processed item on its way out of the mill finds nothing to
+// take: the item goes on along the machine's track, is handed out where the machine always
+// hands it out, and the machine's screen goes back to idle.
+TEST(WindmillPlay, AnItemOnItsWayOutCannotBeTakenFromTheMachine) {
+  Windmill t;
+  ASSERT_NE(t.machine, nullptr);
+  Node* food = t.Find("Windmill/foods/food3");
+  ASSERT_NE(food, nullptr);
+  t.Carry(food->position(), t.machine->node()->position() + Vec3{0, 0.8f, 0});
+  t.Seconds(1.5f);
+  ASSERT_EQ(food->parent(), t.machine->node());
+  t.Tap({-4.4f, -1.5f, 0});
+  t.Seconds(2.5f);
+  ASSERT_EQ(t.SpriteOf(food), "windmill/made/food3") << "processed, on its way out";
+  const float track = food->position().y;
+  Input& input = t.w.Get<Input>();
+  Vec3 finger = food->position();
+  input.PressMouse(t.ScreenPoint(finger));
+  float highest = track;
+  for (int i = 0; i < 20; ++i) {
+    t.Frames(1);
+    highest = std::max(highest, food->position().y);
+    finger += Vec3{0.1f, 0.05f, 0};
+    input.MoveMouse(t.ScreenPoint(finger));
+  }
+  input.ReleaseMouse(t.ScreenPoint(finger));
+  EXPECT_NEAR(highest, track, 1e-3) << "the finger lifted it off the track";
+  t.Seconds(3);
+  EXPECT_NEAR(food->position().x, -1, 0.01f);
+  EXPECT_EQ(t.Display(), Processmachine::kIdleDisplay);
+  EXPECT_FALSE(t.machine->IsMade);
   EXPECT_EQ(t.Errors(), 0);
 }
 

@@ -65,12 +65,15 @@ struct TrayTown : TrayHands {
   }
 };
 
-// The street, left for the farmland and back by taps on the door and on Back.
-struct FarmTrip : TrayHands {
-  void Enter() { Tap(Find("Run/entrances/Door_Farmland")->position() + Vec3{0, 1.6f, 0}); }
-  void Back() { Tap(Find("Farmland/Back")->position()); }
-  void OpenTray() { Tap(Control("Farmland", "OpenBtn")->position()); }
-  void CloseTray() { Tap(Control("Farmland", "Scroll View/CloseBtn")->position()); }
+// The street, left for a place and back by taps on its door and on its Back.
+struct PlaceTrip : TrayHands {
+  std::string place, back;
+  explicit PlaceTrip(std::string p = "Farmland", std::string b = "Farmland/Back")
+      : place(std::move(p)), back(std::move(b)) {}
+  void Enter() { Tap(Find("Run/entrances/Door_" + place)->position() + Vec3{0, 1.6f, 0}); }
+  void Back() { Tap(Find(back)->position()); }
+  void OpenTray() { Tap(Control(place, "OpenBtn")->position()); }
+  void CloseTray() { Tap(Control(place, "Scroll View/CloseBtn")->position()); }
   float TrayY() const { return grid->parent()->rect()->anchoredPosition.y; }
   void ExpectTray(bool open, const char* when) {
     EXPECT_NEAR(TrayY(), open ? ScrollAnimation::kOpenY : ScrollAnimation::kClosedY, 1e-3f) << when;
@@ -185,7 +188,7 @@ TEST(Tray, TheOpenControlRaisesTheTrayAndTheEndOfEveryLoadingClosesIt) {
 }
 
 TEST(Tray, AnOpenTappedAsTheLoadingEndsAndACloseTappedInItsMiddleEachWin) {
-  FarmTrip t;
+  PlaceTrip t;
   t.Enter();
   t.Seconds(5.1f);  // the loading picture has just gone: the tray's close is under way
   t.OpenTray();
@@ -202,7 +205,7 @@ TEST(Tray, AnOpenTappedAsTheLoadingEndsAndACloseTappedInItsMiddleEachWin) {
 }
 
 TEST(Tray, BackTappedAsSoonAsAPlaceIsEnteredKeepsItsCharactersInTheTray) {
-  FarmTrip t;
+  PlaceTrip t;
   t.Enter();
   t.Seconds(6.5f);
   t.OpenTray();
@@ -231,7 +234,7 @@ TEST(Tray, BackTappedAsSoonAsAPlaceIsEnteredKeepsItsCharactersInTheTray) {
 }
 
 TEST(Tray, ACharacterHeldByASecondFingerWhenBackIsTappedSitsInTheTrayAtRest) {
-  FarmTrip t;
+  PlaceTrip t;
   t.Enter();
   t.Seconds(6.5f);
   t.OpenTray();
@@ -261,6 +264,41 @@ TEST(Tray, ACharacterHeldByASecondFingerWhenBackIsTappedSitsInTheTrayAtRest) {
   t.Seconds(6.5f);
   EXPECT_EQ(cat->root(), t.Find("Farmland"));
   EXPECT_EQ(sorting->sortingOrder, 0);
+  EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(Tray, ACharacterPutToBedSleepsThereAndIsFoundAsleepThereOnTheNextVisit) {
+  PlaceTrip t("Home", "Home/Canvas/Back");
+  t.Enter();
+  t.Seconds(6.5f);
+  t.OpenTray();
+  t.Seconds(1.2f);
+  Node* cat = t.Seat("mao");
+  auto* rig = cat->GetComponent<character>();
+  Node* bed = t.Find("Home/rooms/bed/mattress");
+  t.TakeOut(cat, bed->position() + Vec3{0, 0.6f, 0});
+  t.Seconds(1);
+  ASSERT_EQ(cat->parent(), bed);
+  EXPECT_TRUE(rig->isSleep);
+
+  t.Back();
+  t.Seconds(6);
+  EXPECT_TRUE(t.Item(cat)->IsSeated());
+  EXPECT_FALSE(rig->isSleep) << "awake on its chair";
+  t.Enter();
+  t.Seconds(1);
+  EXPECT_EQ(cat->parent(), bed);
+  EXPECT_TRUE(rig->isSleep) << "asleep in bed again";
+  EXPECT_NEAR(cat->position().x, bed->position().x, 1e-3f);
+
+  // Taken out of bed, it wakes.
+  t.Seconds(5.5f);
+  t.input().PressMouse(t.ScreenPoint(cat->position() + Vec3{0, 1.2f, 0}));
+  t.Frames(1);
+  t.CarryTo({-1.5f, -1.5f, 0});
+  t.Seconds(1);
+  EXPECT_NE(cat->parent(), bed);
+  EXPECT_FALSE(rig->isSleep);
   EXPECT_EQ(t.Errors(), 0);
 }
 

@@ -78,8 +78,12 @@ def draw(sheet):
     sheet.save("barn/pail.svg", 90, 90, [path("M8 16 L82 16 L70 86 L20 86 Z", "#7fb3d6"), stroke_path("M8 16 Q45 -16 82 16", shade("#7fb3d6", 0.6), 4)])
     sheet.save("barn/pail_water.svg", 70, 16, [ellipse(35, 8, 32, 6, "#5fb8ea")])
     # Computer and mural: two pictures each.
-    sheet.save("barn/computer.svg", 200, 170, [rect(10, 6, 180, 124, "#5c6b78", r=12), rect(80, 130, 40, 24, "#5c6b78", r=3),
-                                               rect(50, 150, 100, 16, "#5c6b78", r=6)])
+    # The computer stands on a wall shelf; the pivot stays at the middle of the screen and stand.
+    sheet.save("barn/computer.svg", 200, 210, [rect(10, 6, 180, 124, "#5c6b78", r=12), rect(80, 130, 40, 24, "#5c6b78", r=3),
+                                               rect(50, 150, 100, 16, "#5c6b78", r=6),
+                                               poly([(24, 176), (60, 176), (28, 206)], WOOD), poly([(176, 176), (140, 176), (172, 206)], WOOD),
+                                               rect(2, 164, 196, 14, WOOD, r=5)],
+               pivot=(0.5, 125 / 210))
     sheet.save("barn/screen_a.svg", 156, 100, [rect(2, 2, 152, 96, "#9fe08a", r=6, line=0), circle(40, 40, 18, "#ffe14d", line=0),
                                                path("M0 98 Q60 50 156 80 L156 98 Z", "#6cbf4f", line=0)])
     sheet.save("barn/screen_b.svg", 156, 100, [rect(2, 2, 152, 96, "#223a5e", r=6, line=0)] +
@@ -97,7 +101,11 @@ def draw(sheet):
     # The cage, its lock, the key and the dinosaur.
     sheet.save("barn/cage.svg", 300, 280, [rect(8, 8, 284, 30, "#7f8a96", r=8), rect(8, 250, 284, 24, "#7f8a96", r=8)] +
                [stroke_path("M%d 36 L%d 252" % (24 + i * 36, 24 + i * 36), "#8d98a4", 8) for i in range(8)])
-    sheet.save("barn/cage_open.svg", 300, 60, [rect(8, 30, 284, 24, "#7f8a96", r=8), stroke_path("M24 30 L24 6 M276 30 L276 6", "#8d98a4", 8)])
+    # Opened, the front bars are gone and the frame stands on its end posts; its pivot is where
+    # the toys put it, 2.5 above the cage's foot.
+    sheet.save("barn/cage_open.svg", 300, 280, [rect(8, 8, 284, 30, "#7f8a96", r=8), rect(8, 250, 284, 24, "#7f8a96", r=8),
+                                                stroke_path("M24 36 L24 252 M276 36 L276 252", "#8d98a4", 8)],
+               pivot=(0.5, 2.5 / 2.8))
     sheet.save("barn/lock.svg", 70, 80, [stroke_path("M18 36 L18 20 Q35 0 52 20 L52 36", "#9aa7b3", 8), rect(8, 34, 54, 42, "#f5cf4a", r=8),
                                          circle(35, 52, 6, "#5b4a20", line=0)])
     sheet.save("barn/lock_shackle.svg", 70, 50, [stroke_path("M18 46 L18 20 Q35 0 52 20 L52 30", "#9aa7b3", 8)])

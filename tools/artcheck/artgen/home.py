@@ -1,5 +1,5 @@
 """The home's toys: wall clock, television and aerial, pictures, sliding doors, tap and
-bowl, hobby horse, pizza, oven, bee clock and bees, chair, tissues and wet patches, the
+bowl, hobby horse, pizza, oven, bee clock and bees, chair, bed, tissues and wet patches, the
 hidden room's switch, door, wall and the room behind them, the pictures on the walls, the
 inside of the sliding-door wardrobe, and the germ game. Everything under
 content/art/home/toys/, content/art/home/room/ and content/art/home/germs/."""
@@ -169,6 +169,19 @@ def chair(sheet):
     _save(sheet, "home/toys/chair", 130, 190, [
         rect(14, 4, 24, 180, shade(WOOD, 0.85), r=6), rect(14, 10, 100, 70, WOOD, r=12),
         rect(10, 96, 112, 22, WOOD, r=8), rect(96, 112, 18, 74, shade(WOOD, 0.85), r=6)], BOTTOM)
+
+
+def bed(sheet):
+    """A bed a character can be put in to sleep: headboard, footboard, mattress, pillow and
+    blanket, standing on its legs."""
+    dark = shade(WOOD, 0.85)
+    _save(sheet, "home/toys/bed", 240, 130, [
+        rect(6, 6, 24, 124, dark, r=8), rect(210, 46, 24, 84, dark, r=8),
+        rect(14, 70, 212, 36, WOOD, r=8),
+        rect(22, 50, 196, 26, "#f4f1ea", r=10),
+        ellipse(56, 50, 26, 13, "#ffffff"),
+        rect(96, 46, 122, 36, BLUE, r=10),
+        stroke_path("M112 58 L204 58", shade(BLUE, 0.8), 4)], BOTTOM)
 
 
 def hidden_room(sheet):
@@ -362,6 +375,7 @@ def draw(sheet):
     oven(sheet)
     bees(sheet)
     chair(sheet)
+    bed(sheet)
     hidden_room(sheet)
     wall_pictures(sheet)
     wardrobe_inside(sheet)

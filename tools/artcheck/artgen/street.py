@@ -87,9 +87,11 @@ def road_things(sheet):
         chevrons.append(poly([(x, 8), (x + 28, 8), (x + 50, 25), (x + 28, 42), (x, 42), (x + 22, 25)],
                              "#ff8a3c", line=2))
     save(sheet, "boost_strip", 400, 50, chevrons)
-    planks = [rect(0, 8, 520, 44, WOOD, r=6)]
-    planks += [stroke_path("M%d 10 L%d 50" % (x, x), shade(WOOD, 0.7), 3) for x in range(40, 520, 40)]
-    planks += [stroke_path("M4 8 L516 8", shade(WOOD, 0.6), 6)]
+    # The deck and the raft ride at the bottom of the view: each is drawn in the top of its
+    # picture so that all of it shows above the screen's edge.
+    planks = [rect(0, 4, 520, 36, WOOD, r=6)]
+    planks += [stroke_path("M%d 6 L%d 38" % (x, x), shade(WOOD, 0.7), 3) for x in range(40, 520, 40)]
+    planks += [stroke_path("M4 4 L516 4", shade(WOOD, 0.6), 6)]
     save(sheet, "drawbridge_deck", 520, 60, planks)
     save(sheet, "drawbridge_post", 70, 200, [rect(10, 20, 50, 178, "#b8b3aa", r=6),
                                              rect(4, 4, 62, 26, "#d6d0c4", r=6),
@@ -101,9 +103,9 @@ def road_things(sheet):
                                           for x in range(20, 830, 120)), shade(WATER, 1.4), 5))
     waves += [rect(0, 0, 20, 260, "#8e897f", line=0), rect(850, 0, 20, 260, "#8e897f", line=0)]
     save(sheet, "river", 870, 260, waves, (0.5, 1))
-    raft = [ellipse(60, 48, 50, 12, "#e0735a"), ellipse(280, 48, 50, 12, "#e0735a"),
-            rect(0, 10, 340, 34, WOOD, r=8)]
-    raft += [stroke_path("M%d 12 L%d 42" % (x, x), shade(WOOD, 0.7), 3) for x in range(40, 340, 40)]
+    raft = [ellipse(60, 30, 50, 8, "#e0735a"), ellipse(280, 30, 50, 8, "#e0735a"),
+            rect(0, 2, 340, 26, WOOD, r=8)]
+    raft += [stroke_path("M%d 4 L%d 26" % (x, x), shade(WOOD, 0.7), 3) for x in range(40, 340, 40)]
     save(sheet, "ferry_raft", 340, 60, raft)
 
 

@@ -1,6 +1,6 @@
 """The frame of every place of the town: backdrop tiles, night overlays, the street's sky
-and entrances, the sun/moon and back buttons, lamps, the darkening and the loading
-pictures. Each place's own machines are drawn by that place's module."""
+and entrances, the sun/moon and back buttons, lamps and the darkening. Each place's own
+machines are drawn by that place's module, the loading pictures by loading.py."""
 import json
 import os
 import random
@@ -105,9 +105,15 @@ def florist():
             items.append(stroke_path("M0 %d L%d %d M0 %d L%d %d" % (y, TILE_W, y, y + 24, TILE_W, y + 24),
                                      shade("#b98b5e", 0.6), 3))
             for x in range(100, TILE_W, 200):
-                items.append(rect(x - 35, y - 70, 70, 70, "#e9a27c", r=8))
-                items.append(circle(x, y - 90, 28, random.Random(x + y).choice(
-                    ["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])))
+                petal = random.Random(x + y).choice(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])
+                items.append(stroke_path("M%d %d L%d %d" % (x, y - 60, x, y - 120), "#6aa85a", 6))
+                items += [ellipse(x + dx, y - 92 + dy, 14, 8, "#8cc46f", rotate=r)
+                          for dx, dy, r in ((-16, 0, -30), (16, 4, 30))]
+                items += [circle(x + dx, y - 134 + dy, 13, petal)
+                          for dx, dy in ((0, -16), (15, -5), (9, 13), (-9, 13), (-15, -5))]
+                items.append(circle(x, y - 134, 9, "#f6c94a"))
+                items.append(path("M%d %d L%d %d L%d %d L%d %d Z" % (x - 34, y - 70, x + 34, y - 70, x + 26, y,
+                                                                     x - 26, y), "#e9a27c"))
         return items
     return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
 
@@ -121,6 +127,13 @@ def stable():
             items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
             items.append(stroke_path("M%d 360 L%d 860 M%d 360 L%d 860" % (
                 x, x + 700, x + 700, x), "#a77a48", 14))
+            items.append(window(x + 240, 90, 220, 180))
+        # Bales of hay stacked against the wall, on the skirting.
+        base = FLOOR_Y - 40
+        for x, w in ((1030, 240), (2080, 260), (40, 220)):
+            items.append(rect(x, base - 100, w, 100, "#e9c35a", r=14))
+            items += [stroke_path("M%d %d L%d %d" % (x + 20 + i * 30, base - 90, x + 14 + i * 30, base - 10),
+                                  "#c9a03e", 3) for i in range(w // 30 - 1)]
         return items
     return indoor("#d9b07a", "#e9cf7b", extras)
 
@@ -130,8 +143,13 @@ def barn():
         items = []
         for x in range(75, TILE_W, 150):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
+        # The big barn door under its gable.
         items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
         items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
+        for x in (972, 1206):
+            items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
+            items.append(stroke_path("M%d 444 L%d 848 M%d 444 L%d 848" % (x + 12, x + 210, x + 210, x + 12),
+                                     "#f3e6d0", 12))
         return items
     return indoor("#e49a84", "#e9cf7b", extras)
 
@@ -176,14 +194,11 @@ def night(sheet, place):
 
 
 def street(sheet):
-    # The sky travels with the camera: one view and a margin.
+    # The sky travels with the camera: one view and a margin. The clouds and hills stand in
+    # the world (roadside.py), so that driving passes them.
     w, h = 2000, 1200
     items = [vertical_gradient("sky", [(0, "#7fc8ef"), (1, "#e4f5fb")]),
              rect(0, 0, w, h, "url(#sky)", line=0)]
-    rnd = random.Random(5)
-    for i in range(4):
-        items.append(cloud(150 + i * 480 + rnd.uniform(0, 120), rnd.uniform(100, 280), 1))
-    items.append(hills(w, 820, 4, 3, "#bfe3a8"))
     sheet.save("street/sky.svg", w, h, items)
     sheet.save("street/night_sky.svg", w, h, ['<rect x="0" y="0" width="%d" height="%d" '
                                               'fill="%s" fill-opacity="0.6"/>' % (w, h, NIGHT)])
@@ -256,17 +271,6 @@ def common(sheet):
                ['<circle cx="150" cy="150" r="140" fill="#fff3b8" fill-opacity="0.45"/>',
                 '<circle cx="150" cy="150" r="80" fill="#fff7d0" fill-opacity="0.6"/>'])
     tray(sheet)
-    for i, (top, hill) in enumerate([("#8ccff0", "#8fca63"), ("#f7c6d9", "#b58af0"),
-                                     ("#ffe3a0", "#e0a35a"), ("#bfe3f6", "#6fa8dc"),
-                                     ("#d8f0c8", "#6fbf73"), ("#ffd6c2", "#e0735a")]):
-        items = [rect(0, 0, 1920, 1080, top, line=0),
-                 circle(1560, 220, 110, "#fff3b8", stroke="#f6e39a"),
-                 hills(1920, 860, 4, 40 + i, hill)]
-        rnd = random.Random(i)
-        for _ in range(7):
-            items.append(circle(rnd.uniform(100, 1820), rnd.uniform(120, 600),
-                                rnd.uniform(20, 60), "#ffffff", line=0))
-        sheet.save("common/loading/picture%d.svg" % i, 1920, 1080, items)
 
 
 def tray(sheet):
