@@ -186,6 +186,9 @@ int Run(const Options& o) {
   std::optional<ScriptPlayer> player;
   if (script) player.emplace(world, std::move(*script));
   int frames = run.frames;
+  // A script's loop over the places adds its steps when its frame comes, so its length is
+  // asked again every frame.
+  const bool scriptLength = frames < 0 && run.headless && player;
   if (frames < 0 && run.headless) frames = player ? player->lastFrame() + 2 : kHeadlessFrames;
 
   int exitCode = 0;
@@ -206,6 +209,7 @@ int Run(const Options& o) {
       last = now;
     }
     if (player) player->BeforeFrame(frame);
+    if (scriptLength) frames = player->lastFrame() + 2;
     world.Step(dt);
     if (player)
       for (const std::string& file : player->ScreenshotsAfter(frame))
