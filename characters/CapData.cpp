@@ -112,18 +112,18 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {0.04, 0.08},
       {-0.06, 0.67}}},  // hat 6
     {{{0, 0},
-      {0, 0.19},
+      {0, 0.1},
       {0, -0.13},
-      {0, 0.16},
-      {-0.14, -0.7},
-      {-0.14, -0.19},
+      {0, 0.1},
+      {-0.45, -0.57},
+      {0, 0},
       {0, -0.16},
       {0, 0.34},
-      {-0.12, 0.07},
       {0, 0},
+      {0, -0.16},
       {0, 0},
-      {0, -0.57},
-      {0, 0.08}}},  // hat 7
+      {0.1, -0.65},
+      {0, 0}}},  // hat 7
     {{{0.08, 0.65},
       {0.05, 0.82},
       {0.07, 0.36},
@@ -176,42 +176,42 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
       {-0.22, 0.56},
       {-0.06, 0.09},
       {-0.17, 0.63}}},  // hat 11
-    {{{0.32, 0.57},
-      {-0.32, 0.75},
+    {{{0.42, 0.67},
+      {-0.39, 0.82},
       {-0.25, 0.4},
       {-0.52, 0.75},
-      {-0.56, -0.15},
+      {-0.68, 0.1},
       {-0.36, 0.44},
       {-0.31, 0.64},
       {-0.33, 0.92},
       {-0.42, 0.72},
-      {-0.36, 0.49},
+      {-0.45, 0.58},
       {-0.42, 0.62},
       {-0.22, 0.06},
       {-0.32, 0.65}}},  // hat 12
-    {{{-0.28, 0.61},
+    {{{-0.34, 0.67},
       {-0.16, 0.82},
       {-0.23, 0.4},
       {-0.29, 0.75},
-      {-0.33, -0.15},
+      {-0.45, 0.1},
       {-0.13, 0.44},
-      {-0.06, 0.47},
+      {-0.08, 0.64},
       {-0.1, 0.92},
       {-0.19, 0.72},
       {-0.22, 0.58},
       {-0.19, 0.62},
       {0.01, 0.06},
       {-0.09, 0.65}}},  // hat 13
-    {{{-0.34, 0.57},
-      {-0.32, 0.75},
+    {{{-0.42, 0.67},
+      {-0.39, 0.82},
       {-0.25, 0.4},
       {-0.52, 0.75},
-      {-0.56, -0.15},
+      {-0.68, 0.1},
       {-0.36, 0.44},
       {-0.31, 0.64},
       {-0.33, 0.92},
       {-0.42, 0.72},
-      {-0.36, 0.49},
+      {-0.45, 0.58},
       {-0.42, 0.62},
       {-0.22, 0.06},
       {-0.32, 0.65}}},  // hat 14
@@ -259,11 +259,25 @@ constexpr std::array<std::array<XY, kKindCount>, CapData::kHatCount> kPositions 
 constexpr std::array<float, kKindCount> kDefaultScale = {1, 1, 0.8f, 1, 0.7f, 0.8f, 0.9f,
                                                          1, 1, 1,    1, 1,    1};
 
+// The fox wears its hats tilted, as it holds its head.
+constexpr std::array<float, kKindCount> kDefaultAngle = {0, 0, 0, 0, -24.7f, 0, 0,
+                                                         0, 0, 0, 0, 0,      0};
+
 struct Exception {
   int hat;
   Kind kind;
   float scale;
 };
+
+struct AngleException {
+  int hat;
+  Kind kind;
+  float angle;
+};
+
+// The fox's glasses and clips sit level; its propeller cap leans a little less.
+constexpr AngleException kAngleExceptions[] = {
+    {7, huli, 0}, {12, huli, 0}, {13, huli, 0}, {14, huli, 0}, {16, huli, -21.27f}};
 
 // The hats whose scale differs from the kind's default.
 constexpr Exception kExceptions[] = {
@@ -305,9 +319,11 @@ void CapData::Awake() {
       float scale = kDefaultScale[k];
       for (const Exception& e : kExceptions)
         if (e.hat == hat && e.kind == k) scale = e.scale;
+      float angle = kDefaultAngle[k];
+      for (const AngleException& e : kAngleExceptions)
+        if (e.hat == hat && e.kind == k) angle = e.angle;
       XY p = kPositions[hat][k];
-      // Every head is drawn upright, so every hat is worn upright.
-      Add(TransData[hat], std::string(rig::kKinds[k]), {p.x, p.y, 0}, {scale, scale, scale}, 0);
+      Add(TransData[hat], std::string(rig::kKinds[k]), {p.x, p.y, 0}, {scale, scale, scale}, angle);
     }
   }
 }

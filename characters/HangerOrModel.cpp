@@ -1,5 +1,6 @@
 #include "characters/HangerOrModel.h"
 
+#include "core/Layers.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
@@ -17,7 +18,6 @@ void HangerOrModel::Bind(TypeBuilder<HangerOrModel>& t) { (void)t; }
 TT_REGISTER_COMPONENT(HangerOrModel);
 
 namespace {
-constexpr int kCarriedLayer = 9;
 
 Node* WornGarment(const Node* model) {
   for (const auto& child : model->children())
@@ -33,7 +33,7 @@ void HangerOrModel::Update() {
     if (touch.phase != TouchPhase::Began) continue;
     Node* garment = WornGarment(node());
     if (!garment) continue;
-    garment->SetLayer(kCarriedLayer);
+    garment->SetLayer(layers::kCarried);
     Collider* hit = world()->Get<TouchHits>().Hit3D(touch);
     if (!hit || hit->node() != node()) continue;
     garment->SetActive(true);

@@ -1,6 +1,7 @@
 #include "characters/CapData.h"
 #include "characters/Dressing.h"
 #include "characters/Holding.h"
+#include "core/Layers.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
 #include "engine/base/Log.h"
@@ -43,7 +44,7 @@ bool ChangeCap(OrderContrl& hat, std::vector<Ref<OrderContrl>>& humanList, int i
       Node* before = head->GetChild(0);
       before->SetEulerAngles(Vec3::zero());
       before->SetParent(nullptr);
-      before->SetLayer(0);
+      before->SetLayer(layers::kWorld);
       if (auto* old = before->GetComponent<OrderContrl>()) {
         old->LastParent = w->node();
         HandOver(*w, *old);

@@ -7,6 +7,7 @@
 #include "core/Container.h"
 #include "core/Figure.h"
 #include "core/FittedRow.h"
+#include "core/Layers.h"
 #include "core/LinearEquation.h"
 #include "core/ModelDrag.h"
 #include "core/PanRange.h"
@@ -34,8 +35,6 @@
 namespace tt {
 
 namespace {
-constexpr int kWorldLayer = 0;
-constexpr int kCarriedLayer = 9;
 constexpr int kCarriedSortingOrder = 50;
 }  // namespace
 
@@ -210,7 +209,7 @@ void OrderContrl::OnDropSprite() {
 void OrderContrl::SetNullParent() {
   if (Sr) Sr->maskInteraction = MaskInteraction::None;
   KillDotween();
-  SetLayerWithParts(kCarriedLayer);
+  SetLayerWithParts(layers::kCarried);
   Tweens::Rotate(node(), Vec3::zero(), 0.15f);
   if (_type != ObjType::human)
     LiftScaleTween =
@@ -248,7 +247,7 @@ void OrderContrl::Update() {
 }
 
 void OrderContrl::Release() {
-  SetLayerWithParts(kWorldLayer);
+  SetLayerWithParts(layers::kWorld);
   IsDrag = false;
   if (type == ObjType::food && BeEaten()) return;
   if (sorting) {

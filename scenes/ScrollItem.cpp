@@ -4,6 +4,7 @@
 
 #include "characters/character.h"
 #include "core/CommonUtil.h"
+#include "core/Layers.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/audio/AudioSource.h"
@@ -30,10 +31,7 @@ void ScrollItem::Bind(TypeBuilder<ScrollItem>& t) {
 }
 TT_REGISTER_COMPONENT(ScrollItem);
 
-namespace {
-constexpr int kTrayLayer = 9;
-constexpr int kWorldLayer = 0;
-}  // namespace
+namespace {}  // namespace
 
 void ScrollItem::Start() {
   Drag = GetComponent<ModelDrag>();
@@ -152,7 +150,7 @@ void ScrollItem::MouseUp() {
     node()->SetParent(Grid.get(), true);
     PlaceInRow();
     if (this_Coll) this_Coll->size.z = 1;
-    SetLayerAll(kTrayLayer);
+    SetLayerAll(layers::kCarried);
     Log::Debug("输出一下");
     tweener.Kill();
     if (fitScroll) fitScroll->AddCharacter(node());
@@ -211,7 +209,7 @@ void ScrollItem::ToScene(const std::string& Sn) {
   if (Drag) Drag->Canmove = true;
   node()->SetParent(d->Parent.get(), true);
   if (d->IsSleep && character) character->Sleep();
-  SetLayerAll(kWorldLayer);
+  SetLayerAll(layers::kWorld);
   node()->SetPosition(d->Position);
   node()->SetEulerAngles(d->eulerAngles);
   node()->SetLocalScale(d->LacalScale);
@@ -233,7 +231,7 @@ void ScrollItem::ToGrid() {
   // finger and seats it at rest, as a release would have left it.
   if (Drag) Drag->Drop();
   order->ResetSortingOrder();
-  SetLayerAll(kTrayLayer);
+  SetLayerAll(layers::kCarried);
   order->_SetDate(node()->root()->name(), character && character->isSleep);
   if (character) character->_Awake();
   node()->SetEulerAngles(Vec3::zero());

@@ -1,6 +1,7 @@
 #include "locations/street/FarmlabdCar.h"
 
 #include "core/CommonUtil.h"
+#include "core/Layers.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "engine/base/Log.h"
@@ -76,9 +77,9 @@ void FarmlabdCar::Test() {
   node()->SetParent(Car.get());
   if (auto* sorting = GetComponent<SortingGroup>()) sorting->sortingOrder = 0;
   Invoke("test2", 0.1f, [this] { test2(); });
-  node()->SetLayer(0);
+  node()->SetLayer(layers::kWorld);
   std::vector<Node*> parts;
-  for (Node* part : CommonUtil::FindChild(node(), parts)) part->SetLayer(0);
+  for (Node* part : CommonUtil::FindChild(node(), parts)) part->SetLayer(layers::kWorld);
 }
 
 void FarmlabdCar::test2() {

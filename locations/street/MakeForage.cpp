@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Layers.h"
 #include "core/ModelDrag.h"
 #include "core/OrderContrl.h"
 #include "core/SharedSparkle.h"
@@ -22,9 +23,7 @@
 
 namespace tt {
 
-namespace {
-constexpr int kCarriedLayer = 9;
-}  // namespace
+namespace {}  // namespace
 
 void MakeForage::Bind(TypeBuilder<MakeForage>& t) {
   t.Field("sprite", &MakeForage::sprite)
@@ -82,7 +81,7 @@ void MakeForage::PullPiece(Vec3 at) {
   if (auto* sr = piece->GetComponent<SpriteRenderer>(); sr && sprite) sr->sprite = sprite;
   if (order) order->FitBox();
   piece->AddComponent<Forage>()->SetOrder(order, this, particle.get());
-  piece->SetLayer(kCarriedLayer);
+  piece->SetLayer(layers::kCarried);
   if (auto* drag = piece->GetComponent<ModelDrag>()) {
     drag->TouchID = drag->FingerID = FingerID;
     drag->isClick = true;

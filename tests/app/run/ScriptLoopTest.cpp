@@ -39,7 +39,8 @@ void ExpectLaid(const std::vector<ScriptStep>& steps, const std::vector<Laid>& e
 
 TEST(ScriptLoop, EachPlaceIsVisitedInTurnAndWhatFollowsCountsFromTheLastVisit) {
   auto dir = test::ScratchDir("script_loop");
-  std::ofstream(dir / "Pond.txt") << "# the pond's own visit\nafter 5 screenshot {n}_{place}_fish.png\n";
+  std::ofstream(dir / "Pond.txt")
+      << "# the pond's own visit\nafter 5 screenshot {n}_{place}_fish.png\n";
   const char* text =
       "at 10 screenshot street.png\n"
       "each place\n"

@@ -22,6 +22,9 @@ constexpr std::array<const char*, 13> kKinds = {"houzi", "gou", "cjl",  "dx",   
                                                 "hm",    "mao", "niao", "shizi", "tuzi", "zhu"};
 // Every hat but the glasses (7), the bow (11) and the clips (12 to 14) is worn on the crown.
 bool IsCrownHat(int number) { return number != 7 && (number < 11 || number > 14); }
+// How far a kind's crown leans, in degrees about the view axis: the fox is drawn with its
+// head cocked to the right.
+float CrownTilt(const std::string& kind) { return kind == "huli" ? -24.7f : 0; }
 
 // A square target of 100 px per world unit around a point, drawing whatever is enabled on
 // a plain background.
@@ -76,8 +79,11 @@ struct Picture {
   }
 
   /// Middles of the two eyes: the highest solid ink marks of a head drawn alone, split left
-  /// and right. Solid, so that a dark outline (the giraffe's horns) is not taken for an eye.
-  std::optional<std::array<Vec3, 2>> Eyes(float unit) const {
+  /// and right of their own middle, both in the frame of a head that leans by `tilt`
+  /// degrees (a cocked head's eyes are level to it, and a face turned aside has both eyes on
+  /// one side of the crown). Solid, so that a dark outline (the giraffe's horns) is not
+  /// taken for an eye.
+  std::optional<std::array<Vec3, 2>> Eyes(float unit, float tilt) const {
     const Color ink{0x3a / 255.0f, 0x24 / 255.0f, 0x18 / 255.0f, 1};
     auto solid = [&](int x, int y) {
       for (int dy = -2; dy <= 2; ++dy)
@@ -87,17 +93,26 @@ struct Picture {
         }
       return true;
     };
+    const float c = std::cos(-tilt * 3.14159265f / 180), s = std::sin(-tilt * 3.14159265f / 180);
+    auto level = [&](Vec3 p) {  // the point in the head's own frame
+      const Vec3 d = p - centre;
+      return Vec3{d.x * c - d.y * s, d.x * s + d.y * c, 0};
+    };
     std::vector<Vec3> marks;
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x)
         if (solid(x, y)) marks.push_back(PointOf(x, y));
     if (marks.empty()) return std::nullopt;
-    const float top = marks.front().y;
+    float top = -kSize, left = kSize, right = -kSize;
+    for (const Vec3& m : marks) top = std::max(top, level(m).y);
+    auto high = [&](const Vec3& m) { return level(m).y > top - 0.18f * unit; };
+    for (const Vec3& m : marks)
+      if (high(m)) left = std::min(left, level(m).x), right = std::max(right, level(m).x);
     std::array<Vec3, 2> sum{};
     std::array<int, 2> count{};
     for (const Vec3& m : marks)
-      if (m.y > top - 0.18f * unit) {
-        const int side = m.x < centre.x ? 0 : 1;
+      if (high(m)) {
+        const int side = level(m).x < (left + right) / 2 ? 0 : 1;
         sum[side] = sum[side] + m;
         ++count[side];
       }
@@ -119,9 +134,9 @@ struct Picture {
   }
 };
 
-// Each hat is put on each kind by ChangeCap, in the table's pose. A crown hat stands upright
-// and its drawing right above the middle of the crown reaches a little way into the head,
-// neither riding above it nor sinking to the eyes, and its brim's centre stays over the
+// Each hat is put on each kind by ChangeCap, in the table's pose. A crown hat leans as the
+// crown does and its drawing right above the middle of the crown reaches a little way into the
+// head, neither riding above it nor sinking to the eyes, and its brim's centre stays over the
 // crown's middle third. The glasses ring both eyes, and a clip or bow sits on the head's
 // drawing.
 TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
@@ -142,7 +157,7 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
     head->GetComponent<SpriteRenderer>()->SetEnabled(true);
     ASSERT_TRUE(headAlone.Take(town.w, crown));
     head->GetComponent<SpriteRenderer>()->SetEnabled(false);
-    const auto eyes = headAlone.Eyes(unit);
+    const auto eyes = headAlone.Eyes(unit, CrownTilt(kind));
     ASSERT_TRUE(eyes) << kind << "'s eyes are not found";
     for (int number = 0; number < 18; ++number) {
       SCOPED_TRACE(std::string(kind) + " wearing hat " + std::to_string(number));
@@ -156,7 +171,7 @@ TEST(HatSeat, EveryHatSitsOnEveryKindsHead) {
       const Vec3 at = hat->position();
       ASSERT_TRUE(picture.Take(town.w, crown));
       if (IsCrownHat(number)) {
-        const float tilt = std::remainder(hat->localEulerAngles().z, 360.0f);
+        const float tilt = std::remainder(hat->localEulerAngles().z - CrownTilt(kind), 360.0f);
         EXPECT_LE(std::abs(tilt), 5) << "leans off the crown";
         EXPECT_LE(std::abs(at.x - crown.x), headBox.size().x / 6) << "sits to one side";
         std::optional<float> bottom = picture.LowestPixel(crown);

@@ -86,12 +86,12 @@ TEST(CastPlay, AHatLetGoAtAHeadSitsInThatKindsPose) {
   town.Carry(hat, town.Get("huli/tou")->position());
   StepFrames(town.w, 30);  // the put-on tweens take 0.3 s
   EXPECT_EQ(hat->parent(), town.Get("huli/tou"));
-  // Hat 3 on a fox: the fox's row of the fit table, worn upright.
+  // Hat 3 on a fox: the fox's row of the fit table, tilted as the fox holds its head.
   Vec3 at = hat->localPosition();
   EXPECT_NEAR(at.x, -0.14f, 1e-4);
   EXPECT_NEAR(at.y, -0.15f, 1e-4);
   EXPECT_NEAR(hat->localScale().x, 0.7f, 1e-4);
-  EXPECT_NEAR(std::remainder(hat->localEulerAngles().z, 360.0f), 0, 1e-2);
+  EXPECT_NEAR(std::remainder(hat->localEulerAngles().z, 360.0f), -24.7f, 1e-2);
   EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->OrderCenter.get(),
             hat->GetComponent<OrderContrl>());
 }

@@ -39,19 +39,24 @@ struct Barn : TownScene {
       if (Node* n = w.Find(name)) return n;
     return nullptr;
   }
-  /// Rubs the clipper to and fro over the sheep for three seconds and puts it down beside.
-  void Shear(Sheep& sheep) {
-    Node* clipper = w.FindObjectsOfType<tuimaoji>().at(0)->node();  // wherever it was put down
+  /// Takes the clipper wherever it was put down, rubs it to and fro over the sheep for
+  /// `frames` frames and lets it go at `release` from the sheep.
+  void Rub(Node* sheep, int frames, Vec3 release) {
+    Node* clipper = w.FindObjectsOfType<tuimaoji>().at(0)->node();
     Input& input = w.Get<Input>();
     input.PressMouse(ScreenPoint(clipper->position()));
     Frames(2);
-    const Vec3 over = sheep.node()->position() + Vec3{0, -0.1f, 0};
-    for (int f = 0; f < 180; ++f) {
+    const Vec3 over = sheep->position() + Vec3{0, -0.1f, 0};
+    for (int f = 0; f < frames; ++f) {
       input.MoveMouse(
           ScreenPoint(over + Vec3{0.3f * ((f / 10) % 2 ? 1 : -1) + 0.01f * (f % 10), 0, 0}));
       Frames(1);
     }
-    input.ReleaseMouse(ScreenPoint(over + Vec3{2.5f, 1, 0}));
+    input.ReleaseMouse(ScreenPoint(over + release));
+  }
+  /// Rubs the clipper to and fro over the sheep for three seconds and puts it down beside.
+  void Shear(Sheep& sheep) {
+    Rub(sheep.node(), 180, {2.5f, 1, 0});
     Seconds(2);
   }
   /// Taps the hen in her house until she lays a plain egg. One egg in eight is golden; a
@@ -182,6 +187,30 @@ TEST(BarnPlay, TheClipperShearsASheepBaldTuftByTuft) {
   for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
     if (order->node()->name().rfind("wool", 0) == 0) tufts.push_back(order->node());
   ASSERT_EQ(tufts.size(), 3u);
+  EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
+}
+
+// A tuft falls where the clipper cuts it and the clipper, let go, falls beside it: the two
+// lie at one depth, the tuft over the clipper, and a finger on the tuft takes it alone.
+TEST(BarnPlay, AFingerOnATuftLyingOverTheClipperTakesTheTuftAlone) {
+  Barn t;
+  Node* clipper = t.Find("Barton/tuimaoji");
+  auto* sheep = t.Find("Barton/sheep1")->GetComponent<Sheep>();
+  ASSERT_TRUE(clipper && sheep);
+  t.Rub(sheep->node(), 5, {0.2f, 0, 0});  // one tuft
+  t.Seconds(2);
+  Node* tuft = nullptr;
+  for (auto* order : t.w.FindObjectsOfType<OrderContrl>())
+    if (order->node()->name().rfind("wool", 0) == 0) tuft = order->node();
+  ASSERT_NE(tuft, nullptr);
+  const Vec3 at = tuft->GetComponent<BoxCollider>()->bounds().center;
+  ASSERT_TRUE(clipper->GetComponent<BoxCollider>()->bounds().Contains(at))
+      << "the tuft lies over the clipper";
+  const Vec3 clipperAt = clipper->position();
+  t.Carry(at, at + Vec3{-3, 1, 0});
+  t.Seconds(2);
+  EXPECT_EQ(clipper->position(), clipperAt) << "the clipper stays where it lay";
+  EXPECT_LT(tuft->position().x, at.x - 2) << "the tuft went with the finger";
   EXPECT_EQ(t.Errors(), 0) << t.ErrorLines();
 }
 

@@ -78,8 +78,12 @@ def draw(sheet):
     sheet.save("barn/pail.svg", 90, 90, [path("M8 16 L82 16 L70 86 L20 86 Z", "#7fb3d6"), stroke_path("M8 16 Q45 -16 82 16", shade("#7fb3d6", 0.6), 4)])
     sheet.save("barn/pail_water.svg", 70, 16, [ellipse(35, 8, 32, 6, "#5fb8ea")])
     # Computer and mural: two pictures each.
-    sheet.save("barn/computer.svg", 200, 170, [rect(10, 6, 180, 124, "#5c6b78", r=12), rect(80, 130, 40, 24, "#5c6b78", r=3),
-                                               rect(50, 150, 100, 16, "#5c6b78", r=6)])
+    # The computer stands on a wall shelf; the pivot stays at the middle of the screen and stand.
+    sheet.save("barn/computer.svg", 200, 210, [rect(10, 6, 180, 124, "#5c6b78", r=12), rect(80, 130, 40, 24, "#5c6b78", r=3),
+                                               rect(50, 150, 100, 16, "#5c6b78", r=6),
+                                               poly([(24, 176), (60, 176), (28, 206)], WOOD), poly([(176, 176), (140, 176), (172, 206)], WOOD),
+                                               rect(2, 164, 196, 14, WOOD, r=5)],
+               pivot=(0.5, 125 / 210))
     sheet.save("barn/screen_a.svg", 156, 100, [rect(2, 2, 152, 96, "#9fe08a", r=6, line=0), circle(40, 40, 18, "#ffe14d", line=0),
                                                path("M0 98 Q60 50 156 80 L156 98 Z", "#6cbf4f", line=0)])
     sheet.save("barn/screen_b.svg", 156, 100, [rect(2, 2, 152, 96, "#223a5e", r=6, line=0)] +

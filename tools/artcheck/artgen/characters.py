@@ -51,7 +51,9 @@ def mirror(points):
 # Each head: (palette, features drawn behind the face, face and front features) and the
 # face layout: eye spacing and height, mouth centre, and whether the mouth is a beak.
 def houzi(fur, light):
-    back = [circle(62, 140, 21, fur), circle(178, 140, 21, fur),
+    # A fringe of fur across the crown, where the table pins the clips.
+    back = [ellipse(CX, 96, 50, 16, shade(fur, 0.85)),
+            circle(62, 140, 21, fur), circle(178, 140, 21, fur),
             circle(62, 140, 11, light, line=0), circle(178, 140, 11, light, line=0)]
     front = [circle(CX, CY, 56, fur),
              blob([(104, 132, 23, 22), (136, 132, 23, 22), (120, 160, 36, 25)], light),
@@ -63,8 +65,8 @@ def houzi(fur, light):
 def gou(fur, light):
     ear = shade(fur, 0.62)
     front = [circle(CX, CY, 56, fur), ellipse(142, 126, 16, 18, shade(fur, 0.85), line=0),
-             ellipse(CX, 164, 30, 22, light), ellipse(CX, 150, 11, 8, INK),
-             ellipse(70, 150, 17, 38, ear, rotate=18), ellipse(170, 150, 17, 38, ear, rotate=-18)]
+             ellipse(CX, 170, 30, 22, light), ellipse(CX, 158, 11, 8, INK),
+             ellipse(74, 128, 18, 42, ear, rotate=18), ellipse(166, 128, 18, 42, ear, rotate=-18)]
     return [], front
 
 
@@ -100,14 +102,15 @@ def dx(fur, light):
 
 def huli(fur, light):
     tip = "#5a3422"
-    ear_l = [(74, 116), (66, 52), (112, 92)]
+    ear_l = [(58, 116), (66, 52), (112, 92)]
     inner_l = [(80, 106), (74, 66), (104, 92)]
     back = [poly(ear_l, fur), poly(mirror(ear_l), fur),
             poly(inner_l, tip, line=0), poly(mirror(inner_l), tip, line=0)]
+    fx, fy = rig.FACE_SHIFT["huli"]
     front = [ellipse(CX, CY, 60, 54, fur),
-             path("M62 140 Q92 154 120 154 Q148 154 178 140 Q164 190 120 198 Q76 190 62 140 Z",
-                  light, stroke=outline(fur)),
-             ellipse(CX, 162, 9, 7, INK)]
+             group([path("M62 140 Q92 154 120 154 Q148 154 178 140 Q164 190 120 198 Q76 190 62 "
+                         "140 Z", light, stroke=outline(fur)),
+                    ellipse(CX, 162, 9, 7, INK)], "translate(%g %g)" % (fx, fy))]
     return back, front
 
 
@@ -131,7 +134,8 @@ def lu(fur, light):
     for (a, b) in branches:
         back.append(limb(a[0], a[1], b[0], b[1], 8, antler))
         back.append(limb(2 * CX - a[0], a[1], 2 * CX - b[0], b[1], 8, antler))
-    back += [ellipse(64, 120, 24, 11, fur, rotate=-25), ellipse(176, 120, 24, 11, fur, rotate=25),
+    back += [ellipse(113, 80, 9, 12, fur),  # a forelock between the antlers
+             ellipse(64, 120, 24, 11, fur, rotate=-25), ellipse(176, 120, 24, 11, fur, rotate=25),
              ellipse(64, 120, 14, 5, light, line=0, rotate=-25),
              ellipse(176, 120, 14, 5, light, line=0, rotate=25)]
     front = [circle(CX, CY, 53, fur),
@@ -169,7 +173,8 @@ def mao(fur, light):
 
 
 def niao(fur, light):
-    back = [ellipse(108, 84, 8, 20, fur, rotate=-25), ellipse(120, 78, 8, 22, fur),
+    back = [ellipse(82, 100, 9, 20, fur, rotate=-50), ellipse(158, 100, 9, 20, fur, rotate=50),
+            ellipse(108, 84, 8, 20, fur, rotate=-25), ellipse(120, 78, 8, 22, fur),
             ellipse(132, 84, 8, 20, fur, rotate=25)]
     front = [circle(CX, CY, 55, fur), ellipse(CX, 152, 40, 34, light, line=0)]
     return back, front
@@ -215,10 +220,10 @@ def zhu(fur, light):
 # kind: (draw, palette, head fur, head light, eye dx, eye y, mouth x, mouth y, beak)
 KINDS = {
     "houzi": (houzi, "brown", None, None, 16, 132, 120, 166, False),
-    "gou": (gou, "tan", None, None, 21, 128, 120, 170, False),
+    "gou": (gou, "tan", None, None, 21, 128, 120, 177, False),
     "cjl": (cjl, "gold", None, None, 19, 128, 120, 176, False),
     "dx": (dx, "grey", "#9fb4c9", None, 24, 128, 96, 170, False),
-    "huli": (huli, "orange", None, None, 22, 132, 120, 176, False),
+    "huli": (huli, "orange", None, None, 18, 132, 120, 176, False),
     "ls": (ls, "chestnut", None, None, 21, 128, 120, 164, False),
     "lu": (lu, "tan", "#cf9a62", None, 21, 130, 120, 176, False),
     "hm": (hm, "lavender", None, None, 22, 116, 120, 184, False),
@@ -232,26 +237,26 @@ KINDS = {
 BEAK = "#f59a2a"
 
 
-def eyes_open(dx, ey):
+def eyes_open(ex, dx, ey):
     out = []
-    for x in (CX - dx, CX + dx):
+    for x in (ex - dx, ex + dx):
         out += [ellipse(x, ey, 7, 9, INK, line=0), circle(x + 2.5, ey - 3.5, 2.8, "#ffffff", line=0)]
     return out
 
 
-def eyes_happy(dx, ey):
+def eyes_happy(ex, dx, ey):
     return [stroke_path("M%g %g Q%g %g %g %g" % (x - 9, ey + 3, x, ey - 9, x + 9, ey + 3), INK, 5)
-            for x in (CX - dx, CX + dx)]
+            for x in (ex - dx, ex + dx)]
 
 
-def eyes_shut(dx, ey):
+def eyes_shut(ex, dx, ey):
     return [stroke_path("M%g %g Q%g %g %g %g" % (x - 9, ey, x, ey + 8, x + 9, ey), INK, 5)
-            for x in (CX - dx, CX + dx)]
+            for x in (ex - dx, ex + dx)]
 
 
-def cheeks(dx, ey):
-    return [ellipse(CX - dx - 14, ey + 20, 10, 6, BLUSH, line=0),
-            ellipse(CX + dx + 14, ey + 20, 10, 6, BLUSH, line=0)]
+def cheeks(ex, dx, ey):
+    return [ellipse(ex - dx - 14, ey + 20, 10, 6, BLUSH, line=0),
+            ellipse(ex + dx + 14, ey + 20, 10, 6, BLUSH, line=0)]
 
 
 def beak(my, open_):
@@ -262,7 +267,16 @@ def beak(my, open_):
             poly([(CX - 12, my + 6), (CX + 12, my + 6), (CX, my + 22)], shade(BEAK, 0.9))]
 
 
-def faces(dx, ey, mx, my, has_beak):
+def faces(kind, dx, ey, mx, my, has_beak):
+    """The four faces; the eyes (and the fox's whole face) sit where rig.FACE_SHIFT says. A
+    cocked head (rig.HEAD_TILT) turns its face with it but keeps its eyes level, as the
+    glasses it wears sit level."""
+    sx, sy = rig.FACE_SHIFT.get(kind, (0, 0))
+    ux, uy = CX + sx, ey + sy
+    if kind == "huli":
+        mx, my = mx + sx, my + sy
+    tilt = rig.tilt_transform(kind)
+    ex, ey = rig.tilted(kind, (ux, uy)) if tilt else (ux, uy)
     small_smile = stroke_path("M%g %g Q%g %g %g %g" % (mx - 10, my - 2, mx, my + 8, mx + 10, my - 2),
                               INK, 4.5)
     grin = [path("M%g %g Q%g %g %g %g Z" % (mx - 17, my - 4, mx, my + 24, mx + 17, my - 4),
@@ -275,12 +289,17 @@ def faces(dx, ey, mx, my, has_beak):
         small_smile, grin = [small_smile], [grin]
     else:
         small_smile = [small_smile]
-    return {
-        "general": eyes_open(dx, ey) + small_smile,
-        "smile": cheeks(dx, ey) + eyes_happy(dx, ey) + grin,
-        "eat": eyes_open(dx, ey) + open_mouth,
-        "blink": eyes_shut(dx, ey) + small_smile,
+    # Each face: what comes before the eyes, the eyes, what comes after them.
+    parts = {
+        "general": ([], eyes_open(ex, dx, ey), small_smile),
+        "smile": (cheeks(ux, dx, uy), eyes_happy(ex, dx, ey), grin),
+        "eat": ([], eyes_open(ex, dx, ey), open_mouth),
+        "blink": ([], eyes_shut(ex, dx, ey), small_smile),
     }
+    if tilt:
+        return {face: [group(flat(before + after), tilt)] + eyes
+                for face, (before, eyes, after) in parts.items()}
+    return {face: before + eyes + after for face, (before, eyes, after) in parts.items()}
 
 
 def flat(items):
@@ -299,10 +318,11 @@ def draw(sheet):
     for kind, (fn, palette, head_fur, head_light, dx, ey, mx, my, has_beak) in KINDS.items():
         fur, light = PALETTES[palette]
         back, front = fn(head_fur or fur, head_light or light)
-        head = back + front
+        tilt = rig.tilt_transform(kind)
+        head = [group(back + front, tilt)] if tilt else back + front
         pivot = rig.normalised_head_pivot(kind)
         sheet.save("characters/%s/tou.svg" % kind, rig.HEAD_W, rig.HEAD_H, head, pivot)
-        for face, items in faces(dx, ey, mx, my, has_beak).items():
+        for face, items in faces(kind, dx, ey, mx, my, has_beak).items():
             items = flat(items)
             sheet.save("characters/%s/face_%s.svg" % (kind, face), rig.HEAD_W, rig.HEAD_H, items,
                        pivot)

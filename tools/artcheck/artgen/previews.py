@@ -43,24 +43,24 @@ def main():
     kinds = list(heads)
     for kind, (palette, head) in heads.items():
         dx, ey, mx, my, beak = characters.KINDS[kind][4:]
-        for face, items in characters.faces(dx, ey, mx, my, beak).items():
+        for face, items in characters.faces(kind, dx, ey, mx, my, beak).items():
             out.save("figures/%s_%s.svg" % (kind, face), 320, 380,
                      characters.preview(kind, palette, head, characters.flat(items)))
     for i, name in enumerate(garments.GARMENTS):
         kind = kinds[i % len(kinds)]
         palette, head = heads[kind]
-        face = characters.flat(characters.faces(*characters.KINDS[kind][4:])["general"])
+        face = characters.flat(characters.faces(kind, *characters.KINDS[kind][4:])["general"])
         hat = hat_on_head(kind, i % 18, *HOUZI_POSE[i % 18])
         out.save("dressed/%s.svg" % name, 320, 380,
                  characters.preview(kind, palette, head, face, dict(garments.pieces(name)), hat))
     for kind in kinds:
         palette, head = heads[kind]
-        face = characters.flat(characters.faces(*characters.KINDS[kind][4:])["general"])
+        face = characters.flat(characters.faces(kind, *characters.KINDS[kind][4:])["general"])
         out.save("capped/%s.svg" % kind, 320, 380,
                  characters.preview(kind, palette, head, face, None, hat_on_head(kind, 1, *HOUZI_POSE[1])))
     for number in range(18):
         palette, head = heads["houzi"]
-        face = characters.flat(characters.faces(*characters.KINDS["houzi"][4:])["general"])
+        face = characters.flat(characters.faces("houzi", *characters.KINDS["houzi"][4:])["general"])
         out.save("hatted/hat%02d.svg" % number, 320, 380,
                  characters.preview("houzi", palette, head, face, None,
                                     hat_on_head("houzi", number, *HOUZI_POSE[number])))

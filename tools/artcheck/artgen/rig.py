@@ -1,6 +1,7 @@
 """The one body plan every character shares. Piece sizes and pivots are in px of each
 piece (x right, y down from its top-left); ROOT_* are where each piece's pivot sits in the
 character, in px from the character's feet (x right, y up). docs/art/characters.md lists the same."""
+import math
 
 HEAD_W, HEAD_H = 240, 240
 HEAD_PIVOT = (120, 140)        # centre of the face
@@ -52,6 +53,37 @@ CROWN_PX = {"houzi": 56, "gou": 56, "cjl": 56, "dx": 54, "huli": 54, "ls": 53, "
 CROWN_SHIFT = {"huli": (14, 0), "ls": (14, 8), "mao": (11, 0)}
 
 
+# The fit table wears the fox's hats at -24.7 degrees: its head is drawn cocked that far
+# (clockwise, degrees) about the top of its crown, where the hats sit.
+HEAD_TILT = {"huli": 24.7}
+
+# Where the table's glasses (hat 7) ring each kind's eyes: the eyes sit this many px (x
+# right, y down) from the face's usual place. The fox turns its whole face so, to our left.
+FACE_SHIFT = {"gou": (0, 9), "dx": (0, 6), "ls": (14, -19), "mao": (12, 7), "niao": (0, 16),
+              "tuzi": (10, 8), "zhu": (0, 8), "huli": (-14, -3)}
+
+
+def crown_point(kind):
+    """Top of the crown's middle in head px, the point a tilted head turns about."""
+    return HEAD_PIVOT[0], HEAD_PIVOT[1] - CROWN_PX[kind]
+
+
+def tilted(kind, point):
+    """A point of the upright drawing where the kind's tilted head shows it, in head px."""
+    angle = math.radians(HEAD_TILT.get(kind, 0))
+    (tx, ty), (x, y) = crown_point(kind), point
+    dx, dy = x - tx, y - ty
+    return (tx + dx * math.cos(angle) - dy * math.sin(angle),
+            ty + dx * math.sin(angle) + dy * math.cos(angle))
+
+
+def tilt_transform(kind):
+    """The SVG transform that cocks the kind's head, or None."""
+    if kind not in HEAD_TILT:
+        return None
+    return "rotate(%g %g %g)" % ((HEAD_TILT[kind],) + crown_point(kind))
+
+
 def head_pivot(kind):
     """Pivot of the kind's head and face pictures, px from the top-left."""
     left, up = CROWN_SHIFT.get(kind, (0, 0))
@@ -65,9 +97,10 @@ def normalised_head_pivot(kind):
 
 
 def head_root(kind):
-    """Where the head node sits, px from the feet, so the face centre is at ROOT['tou']."""
-    px, py = head_pivot(kind)
-    return ROOT["tou"][0] + (px - HEAD_PIVOT[0]), ROOT["tou"][1] - (py - HEAD_PIVOT[1])
+    """Where the head node sits, px from the feet, so the head's centre (as drawn, tilted
+    or not) is at ROOT['tou'], over the body."""
+    (px, py), (cx, cy) = head_pivot(kind), tilted(kind, HEAD_PIVOT)
+    return ROOT["tou"][0] + (px - cx), ROOT["tou"][1] - (py - cy)
 
 
 def crown_top(kind):

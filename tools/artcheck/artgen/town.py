@@ -105,9 +105,15 @@ def florist():
             items.append(stroke_path("M0 %d L%d %d M0 %d L%d %d" % (y, TILE_W, y, y + 24, TILE_W, y + 24),
                                      shade("#b98b5e", 0.6), 3))
             for x in range(100, TILE_W, 200):
-                items.append(rect(x - 35, y - 70, 70, 70, "#e9a27c", r=8))
-                items.append(circle(x, y - 90, 28, random.Random(x + y).choice(
-                    ["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])))
+                petal = random.Random(x + y).choice(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])
+                items.append(stroke_path("M%d %d L%d %d" % (x, y - 60, x, y - 120), "#6aa85a", 6))
+                items += [ellipse(x + dx, y - 92 + dy, 14, 8, "#8cc46f", rotate=r)
+                          for dx, dy, r in ((-16, 0, -30), (16, 4, 30))]
+                items += [circle(x + dx, y - 134 + dy, 13, petal)
+                          for dx, dy in ((0, -16), (15, -5), (9, 13), (-9, 13), (-15, -5))]
+                items.append(circle(x, y - 134, 9, "#f6c94a"))
+                items.append(path("M%d %d L%d %d L%d %d L%d %d Z" % (x - 34, y - 70, x + 34, y - 70, x + 26, y,
+                                                                     x - 26, y), "#e9a27c"))
         return items
     return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
 
@@ -137,10 +143,8 @@ def barn():
         items = []
         for x in range(75, TILE_W, 150):
             items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
-        # The big barn door under its gable, the hay loft open above it.
+        # The big barn door under its gable.
         items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
-        items.append(path("M1140 400 L1140 330 Q1200 280 1260 330 L1260 400 Z", "#7a4a3a"))
-        items.append(path("M1146 400 Q1170 360 1200 372 Q1230 356 1254 400 Z", "#e9c35a", line=0))
         items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
         for x in (972, 1206):
             items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
