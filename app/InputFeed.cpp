@@ -18,6 +18,9 @@ void FeedInput(World& world, const InputEvent& e) {
     case K::FingerUp:
       input.ReleaseFinger(e.finger, e.position);
       break;
+    case K::FingerCancel:
+      input.CancelFinger(e.finger);
+      break;
     case K::MouseDown:
       input.PressMouse(e.position);
       break;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/InputFeed.h"
+#include "app/MainLoop.h"
 #include "app/ScriptPlayer.h"
 #include "app/Validate.h"
 #include "app/WorldDump.h"
@@ -81,6 +82,64 @@ void InstallAudio(World& world) {
   world.Get<AudioSystem>().SetBackend(std::move(device));
 }
 
+/// What a run keeps from one frame to the next, torn down in the reverse order.
+struct Play {
+  SdlPlatform platform;
+  Settings settings;
+  std::optional<Device> device;
+  std::optional<Prefs> prefs;
+  LinkLog linkLog;
+  Session s;  // after the settings, device and links, so it goes before them
+  Options run;
+  std::optional<AssetDatabase> assets;
+  std::optional<ScriptPlayer> player;
+  int frames = -1;
+  bool scriptLength = false;  // the script decides how long the run is
+  int frame = 0;
+  int exitCode = 0;
+  std::chrono::steady_clock::time_point last;
+  std::vector<InputEvent> events;
+};
+
+/// One frame: input, the world's step, the screenshots it owes. False once the run is over.
+bool Frame(Play& p) {
+  if (p.frames >= 0 && p.frame >= p.frames) return false;
+  World& world = *p.s.world;
+  double dt = kFixedFrame;
+  if (p.s.window) {
+    p.events.clear();
+    bool open = p.s.window->Pump(p.events);
+    for (const InputEvent& e : p.events) {
+      FeedInput(world, e);
+      if (e.kind == InputEvent::Kind::Resized) p.device->SetScreenSize(e.width, e.height);
+    }
+    if (!open) return false;
+    auto now = std::chrono::steady_clock::now();
+    dt = std::min(0.1, std::chrono::duration<double>(now - p.last).count());
+    p.last = now;
+  }
+  if (p.player) p.player->BeforeFrame(p.frame);
+  if (p.scriptLength) p.frames = p.player->lastFrame() + 2;
+  world.Step(dt);
+  if (p.player)
+    for (const std::string& file : p.player->ScreenshotsAfter(p.frame))
+      if (!Screenshot(*p.s.backend, file)) p.exitCode = 1;
+  if (!p.run.screenshotDir.empty() && p.frame % 60 == 59) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05d.png", p.frame + 1);
+    if (!Screenshot(*p.s.backend, (std::filesystem::path(p.run.screenshotDir) / name).string()))
+      p.exitCode = 1;
+  }
+  ++p.frame;
+  return true;
+}
+
+int Finish(Play& p) {
+  if (!p.run.screenshot.empty() && !Screenshot(*p.s.backend, p.run.screenshot)) p.exitCode = 1;
+  if (!p.run.dump.empty() && !WriteWorldDump(*p.s.world, p.run.dump)) p.exitCode = 1;
+  return p.exitCode;
+}
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -100,8 +159,11 @@ int Run(const Options& o) {
     }
   }
 
-  SdlPlatform platform;
-  Settings settings;
+  // Held by the frame loop, which in the browser outlives this call.
+  auto play = std::make_shared<Play>();
+  Play& p = *play;
+  SdlPlatform& platform = p.platform;
+  Settings& settings = p.settings;
   settings.LoadDefaults(std::filesystem::path(o.contentRoot) / "settings.json");
   if (std::string user = platform.PrefPath(kPrefOrg, kPrefApp); !user.empty())
     settings.LoadOverrides(std::filesystem::path(user) / "settings.json");
@@ -109,15 +171,16 @@ int Run(const Options& o) {
   for (const std::string& kv : o.settings) settingArgs.insert(settingArgs.end(), {"--set", kv});
   settings.ApplyArguments(settingArgs);
   settings.MakeCurrent();
-  Device device(&platform, &settings);
+  Device& device = p.device.emplace(&platform, &settings);
   device.MakeCurrent();
-  Prefs prefs(o.prefs.empty() ? Prefs::DefaultFile(platform) : std::filesystem::path(o.prefs));
+  Prefs& prefs = p.prefs.emplace(o.prefs.empty() ? Prefs::DefaultFile(platform)
+                                                 : std::filesystem::path(o.prefs));
   prefs.MakeCurrent();
   if (!o.lang.empty()) device.SetLanguageOverride(o.lang);
 
-  LinkLog linkLog;
-  Session s;  // after the settings, device and links, so it goes before them
-  Options run = o;
+  Session& s = p.s;
+  p.run = o;
+  Options& run = p.run;
   if (!run.headless) {
     std::string whyNot;
     if (SdlVideo::Start(whyNot))
@@ -150,7 +213,7 @@ int Run(const Options& o) {
     s.backend = &s.window->renderer();
   }
   // A headless run never starts a browser: links go to the log.
-  LinkOpener::SetCurrent(run.headless ? static_cast<LinkOpener*>(&linkLog) : &platform);
+  LinkOpener::SetCurrent(run.headless ? static_cast<LinkOpener*>(&p.linkLog) : &platform);
   WebRequests::SetPictureDecoder(DecodePicture);
 
   s.world = std::make_unique<World>();
@@ -167,8 +230,7 @@ int Run(const Options& o) {
   world.Get<UiService>().SetTextRasterizer(s.text.get());
   if (!run.headless) InstallAudio(world);
 
-  AssetDatabase assets(run.contentRoot);
-  assets.MakeCurrent();
+  p.assets.emplace(run.contentRoot).MakeCurrent();
   SceneManager& scenes = world.Get<SceneManager>();
   if (run.scene.empty()) {
     if (!scenes.LoadFirstScene()) {
@@ -183,43 +245,15 @@ int Run(const Options& o) {
   // The first frame shows what is ready instead of making it.
   render.PrepareNow();
 
-  std::optional<ScriptPlayer> player;
-  if (script) player.emplace(world, std::move(*script));
-  int frames = run.frames;
-  if (frames < 0 && run.headless) frames = player ? player->lastFrame() + 2 : kHeadlessFrames;
-
-  int exitCode = 0;
-  auto last = std::chrono::steady_clock::now();
-  std::vector<InputEvent> events;
-  for (int frame = 0; frames < 0 || frame < frames; ++frame) {
-    double dt = kFixedFrame;
-    if (s.window) {
-      events.clear();
-      bool open = s.window->Pump(events);
-      for (const InputEvent& e : events) {
-        FeedInput(world, e);
-        if (e.kind == InputEvent::Kind::Resized) device.SetScreenSize(e.width, e.height);
-      }
-      if (!open) break;
-      auto now = std::chrono::steady_clock::now();
-      dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
-      last = now;
-    }
-    if (player) player->BeforeFrame(frame);
-    world.Step(dt);
-    if (player)
-      for (const std::string& file : player->ScreenshotsAfter(frame))
-        if (!Screenshot(*s.backend, file)) exitCode = 1;
-    if (!run.screenshotDir.empty() && frame % 60 == 59) {
-      char name[32];
-      std::snprintf(name, sizeof name, "frame_%05d.png", frame + 1);
-      if (!Screenshot(*s.backend, (std::filesystem::path(run.screenshotDir) / name).string()))
-        exitCode = 1;
-    }
-  }
-  if (!run.screenshot.empty() && !Screenshot(*s.backend, run.screenshot)) exitCode = 1;
-  if (!run.dump.empty() && !WriteWorldDump(world, run.dump)) exitCode = 1;
-  return exitCode;
+  if (script) p.player.emplace(world, std::move(*script));
+  p.frames = run.frames;
+  // A script's loop over the places adds its steps when its frame comes, so its length is
+  // asked again every frame.
+  p.scriptLength = p.frames < 0 && run.headless && p.player;
+  if (p.frames < 0 && run.headless)
+    p.frames = p.player ? p.player->lastFrame() + 2 : kHeadlessFrames;
+  p.last = std::chrono::steady_clock::now();
+  return RunMainLoop([play] { return Frame(*play); }, [play] { return Finish(*play); });
 }
 
 }  // namespace tt::app

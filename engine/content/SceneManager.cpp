@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/Background.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/reflection/AssetDatabase.h"
@@ -139,7 +140,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name,
   load->name_ = name;
   load->file_ = file;
   load->mode_ = mode;
-  load->parse_->parsing = std::async(std::launch::async, [file] {
+  load->parse_->parsing = StartBackground([file] {
     ParseError err;
     auto json = LoadContentFile(file, &err);
     return std::make_pair(std::move(json), err);

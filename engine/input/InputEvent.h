@@ -14,6 +14,7 @@ struct InputEvent {
     FingerDown,
     FingerMove,
     FingerUp,
+    FingerCancel,  ///< the system took the touch away (a browser's touchcancel)
     MouseDown,
     MouseMove,
     MouseUp,

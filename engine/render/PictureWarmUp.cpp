@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace tt {
+namespace {
+
+// Workers stop making while this many made jobs wait to be kept: each holds a picture's
+// pixels, and the main thread keeps only a few a frame.
+constexpr size_t kMadeWaiting = 4;
+
+}  // namespace
 
 PictureWarmUp::PictureWarmUp(int workers) {
   for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
@@ -25,14 +32,16 @@ PictureWarmUp::Ticket PictureWarmUp::Queue(Make make) {
     ticket = next_++;
     queued_.emplace_back(ticket, std::move(make));
   }
-  changed_.notify_one();
+  changed_.notify_all();
   return ticket;
 }
 
 void PictureWarmUp::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+    changed_.wait(lock, [this] {
+      return stopping_ || (!queued_.empty() && made_.size() + making_.size() < kMadeWaiting);
+    });
     if (stopping_) return;
     auto [ticket, make] = std::move(queued_.front());
     queued_.pop_front();
@@ -47,10 +56,13 @@ void PictureWarmUp::Work() {
 }
 
 bool PictureWarmUp::TakeMade(Keep& keep) {
-  std::lock_guard lock(mutex_);
-  if (made_.empty()) return false;
-  keep = std::move(made_.begin()->second);
-  made_.erase(made_.begin());
+  {
+    std::lock_guard lock(mutex_);
+    if (made_.empty()) return false;
+    keep = std::move(made_.begin()->second);
+    made_.erase(made_.begin());
+  }
+  changed_.notify_all();
   return true;
 }
 
@@ -96,6 +108,7 @@ void PictureWarmUp::Finish(Ticket ticket) {
   Keep keep = std::move(made->second);
   made_.erase(made);
   lock.unlock();
+  changed_.notify_all();
   keep();
 }
 

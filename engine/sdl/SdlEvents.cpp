@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/sdl/TouchCancels.h"
+
 namespace tt {
 
 void SdlEventTranslator::SetWindowSize(int width, int height) {
@@ -66,6 +68,9 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& e) {
       out.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::FingerDown
                  : e.type == SDL_FINGERUP ? InputEvent::Kind::FingerUp
                                           : InputEvent::Kind::FingerMove;
+      // SDL reports a touch the system took away as lifted.
+      if (e.type == SDL_FINGERUP && TakeCancelledTouch(e.tfinger.fingerId))
+        out.kind = InputEvent::Kind::FingerCancel;
       out.finger = id;
       out.position = {e.tfinger.x * width_, (1 - e.tfinger.y) * height_};
       return out;

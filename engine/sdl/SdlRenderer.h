@@ -33,7 +33,12 @@ class SdlRenderer : public RenderBackend {
   /// with SDL_VIDEODRIVER=dummy). Null, logged, when SDL cannot make it.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height,
                                                       int workers = kDefaultWorkers);
+  // The browser build has no threads: its pictures are made in the frames' slices.
+#if defined(__EMSCRIPTEN__)
+  static constexpr int kDefaultWorkers = 0;
+#else
   static constexpr int kDefaultWorkers = 2;
+#endif
   /// What the cache may hold for a target of that size: sixteen screenfuls of pixels, at
   /// least 64 MiB (64 MiB at 1280x720, about 127 MiB at 1920x1080): the six loading
   /// pictures, the street and the largest place fit together.

@@ -45,7 +45,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
   }
   SDL_Renderer* sdl =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    // In a browser without WebGL, say; the software renderer draws the same town, slower.
+    Log::Warning("No accelerated renderer (", SDL_GetError(), "): drawing in software");
+    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdl) {
     whyNot = std::string("cannot make a renderer for the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);

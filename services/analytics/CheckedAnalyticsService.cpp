@@ -3,18 +3,20 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Background.h"
+
 namespace tt {
 
 CheckedAnalyticsService::CheckedAnalyticsService(std::filesystem::path folder)
     : folder_(folder), file_(folder / "events_checked.jsonl") {}
 
 CheckedAnalyticsService::~CheckedAnalyticsService() {
-  if (checker_.joinable()) checker_.join();
+  if (checker_.valid()) checker_.wait();
 }
 
 void CheckedAnalyticsService::CheckDependenciesAsync(Completion done) {
-  if (checker_.joinable()) return;
-  checker_ = std::thread([this, done = std::move(done)] {
+  if (checker_.valid()) return;
+  checker_ = StartBackground([this, done = std::move(done)] {
     int status = CheckDependencies();
     ready_.store(status == Available);
     if (done) done(status);

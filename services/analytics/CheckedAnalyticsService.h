@@ -2,21 +2,21 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string_view>
-#include <thread>
 
 #include "services/analytics/AnalyticsBackend.h"
 #include "services/analytics/JsonLinesFile.h"
 
 namespace tt {
 
-/// The second analytics service: before it takes events, a background thread checks
+/// The second analytics service: before it takes events, a background task checks
 /// that what it depends on (its folder, writable) is there. Events go as JSON lines to
 /// "events_checked.jsonl" of its folder.
 class CheckedAnalyticsService : public AnalyticsBackend {
  public:
   enum Status { Available = 0, FolderMissing = 1, NotWritable = 2 };
-  /// Runs on the checking thread, once.
+  /// Runs once, on the checking thread (in the browser, inside CheckDependenciesAsync).
   using Completion = std::function<void(int status)>;
 
   explicit CheckedAnalyticsService(std::filesystem::path folder);
@@ -35,7 +35,7 @@ class CheckedAnalyticsService : public AnalyticsBackend {
   std::filesystem::path folder_;
   JsonLinesFile file_;
   std::atomic<bool> ready_{false};
-  std::thread checker_;
+  std::future<void> checker_;
 };
 
 }  // namespace tt

@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/ColliderController.h"
 #include "core/ModelDrag.h"
@@ -117,7 +118,32 @@ struct TownScene {
       Swipe(right ? 1800 : 120, right ? 120 : 1800);
     }
   }
+  /// A steep pull takes `figure` out of its seat in the open tray; it is let go where it
+  /// then stands at `at`, and comes to rest.
+  void TakeOutOfTray(Node* figure, Vec3 at) {
+    Input& input = w.Get<Input>();
+    Vec2 seat = ScreenPoint(figure->position() + Vec3{0, 1.2f, 0});
+    input.PressMouse(seat);
+    Frames(1);
+    for (int i = 1; i <= 2; ++i) {
+      input.MoveMouse(seat + Vec2{0, 60.0f * i});
+      Frames(1);
+    }
+    Vec2 there = ScreenPoint(at);
+    input.MoveMouse(there);
+    Frames(1);
+    input.ReleaseMouse(there);
+    Seconds(2);
+  }
   int Errors() const { return log.Count(LogLevel::Error); }
+  /// The places entered from the street, in the town's order: those the switcher has a
+  /// record of, as it learnt them from the roots.
+  std::vector<std::string> Places() const {
+    std::vector<std::string> out;
+    for (const SceneName& s : sc->sceneNames)
+      if (sc->SceneDataDic.count(s.Name)) out.push_back(s.Name);
+    return out;
+  }
 };
 
 }  // namespace tt::test

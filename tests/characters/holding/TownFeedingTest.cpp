@@ -36,20 +36,7 @@ TEST(TownFeeding, AnAppleFedToTheCatSparklesAtItsHead) {
   Node* apple = t.Find("Windmill/things/apple");
   ASSERT_TRUE(cat && apple);
 
-  // A steep pull takes the cat out of its seat; it stands left of the apple.
-  Input& input = t.w.Get<Input>();
-  Vec2 seat = t.ScreenPoint(cat->position() + Vec3{0, 1.2f, 0});
-  input.PressMouse(seat);
-  t.Frames(1);
-  for (int i = 1; i <= 2; ++i) {
-    input.MoveMouse(seat + Vec2{0, 60.0f * i});
-    t.Frames(1);
-  }
-  Vec2 beside = t.ScreenPoint(apple->position() + Vec3{-2.5f, 0.5f, 0});
-  input.MoveMouse(beside);
-  t.Frames(1);
-  input.ReleaseMouse(beside);
-  t.Seconds(2);
+  t.TakeOutOfTray(cat, apple->position() + Vec3{-2.5f, 0.5f, 0});  // left of the apple
   ASSERT_EQ(cat->root(), t.Find("Windmill"));
 
   Node* sparkle = t.w.Find("eat");

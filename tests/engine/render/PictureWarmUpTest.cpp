@@ -72,6 +72,17 @@ TEST(PictureWarmUp, WithoutWorkersEachFrameMakesASliceInOrder) {
   EXPECT_EQ(warm.pending(), 0u);
 }
 
+TEST(PictureWarmUp, WorkersHoldOnlyAFewMadePicturesTheMainThreadHasNotKept) {
+  Log log;
+  PictureWarmUp warm(2);
+  for (int i = 0; i < 20; ++i) warm.Queue(log.Job(i));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_LE(log.madeOffMain.load(), 4) << "each made one holds a picture's pixels";
+  warm.RunFrame(1s);
+  warm.FinishAll();
+  EXPECT_EQ(log.kept.size(), 20u);
+}
+
 TEST(PictureWarmUp, JobsLeftAtTheEndAreDroppedUnkeptAndFreeWhatTheyHold) {
   auto held = std::make_shared<int>(0);
   std::weak_ptr<int> watch = held;

@@ -74,16 +74,16 @@ def home():
 def farmland():
     rnd = random.Random(2)
     body = []
-    for i in range(5):
-        x = 180 + i * 300
-        body += [path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (x, GROUND + 120, x + 10, GROUND + 40, x + 120, GROUND + 40,
-                                                          x + 230, GROUND + 40, x + 240, GROUND + 120), "#8a5a35")]
+    for i in range(3):
+        x = 680 + i * 280
+        # Rows of carrots just below the horizon, clear of the progress bar lower down.
+        body += [path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (x, GROUND + 70, x + 10, GROUND + 10, x + 120, GROUND + 10,
+                                                          x + 230, GROUND + 10, x + 240, GROUND + 70), "#8a5a35")]
         for k in range(3):
             cx = x + 50 + k * 70
-            body += [path("M%d %d L%d %d L%d %d Z" % (cx - 14, GROUND + 50, cx + 14, GROUND + 50, cx, GROUND + 110), "#f28a2e"),
-                     path("M%d %d Q%d %d %d %d" % (cx, GROUND + 50, cx - 20, GROUND + 10, cx - 6, GROUND), "none", line=0),
-                     stroke_path("M%d %d L%d %d M%d %d L%d %d" % (cx, GROUND + 50, cx - 14, GROUND + 14,
-                                                                  cx, GROUND + 50, cx + 14, GROUND + 14), "#6cbf4f", 8)]
+            body += [path("M%d %d L%d %d L%d %d Z" % (cx - 14, GROUND + 16, cx + 14, GROUND + 16, cx, GROUND + 66), "#f28a2e"),
+                     stroke_path("M%d %d L%d %d M%d %d L%d %d" % (cx, GROUND + 16, cx - 14, GROUND - 20,
+                                                                  cx, GROUND + 16, cx + 14, GROUND - 20), "#6cbf4f", 8)]
     # An apple tree and the tractor.
     body += [rect(1590, GROUND - 260, 50, 260, "#9a6a3e", r=10), circle(1615, GROUND - 360, 170, "#6fbf73")]
     body += [circle(1615 + rnd.uniform(-120, 120), GROUND - 360 + rnd.uniform(-110, 110), 22, "#e44b3c") for _ in range(8)]
@@ -139,9 +139,14 @@ def stable():
 def barn():
     rnd = random.Random(5)
     body = house(720, GROUND, 480, 300, "#e49a84", "#7a4a3a", "#5a3426")
-    body += [circle(960, GROUND - 420, 40, "#fff3d8")]
+    # A hen looks out of the round window.
+    body += [circle(960, GROUND - 420, 40, "#5a3426"), circle(958, GROUND - 414, 24, "#ffffff", stroke="#c9c2b6"),
+             path("M968 %d Q974 %d 980 %d Q986 %d 984 %d Z" % (GROUND - 436, GROUND - 452, GROUND - 438, GROUND - 450, GROUND - 430),
+                  "#e0584a"),
+             poly([(978, GROUND - 418), (996, GROUND - 412), (978, GROUND - 406)], "#f5a623"),
+             circle(966, GROUND - 420, 4, "#3a3030", line=0)]
     # Hens and eggs in the yard, a sheep by the fence.
-    for x, y, s in ((340, GROUND, 1.0), (520, GROUND + 60, 0.8), (1380, GROUND + 40, 0.9)):
+    for x, y, s in ((340, GROUND, 1.0), (520, GROUND + 40, 0.8), (1380, GROUND + 30, 0.9)):
         body += [ellipse(x, y - 60 * s, 70 * s, 55 * s, "#ffffff", stroke="#c9c2b6"),
                  circle(x + 60 * s, y - 120 * s, 34 * s, "#ffffff", stroke="#c9c2b6"),
                  path("M%g %g L%g %g L%g %g Z" % (x + 90 * s, y - 124 * s, x + 120 * s, y - 114 * s, x + 90 * s, y - 106 * s), "#f5a623"),
@@ -150,7 +155,7 @@ def barn():
                                                               x + 78 * s, y - 176 * s, x + 84 * s, y - 146 * s), "#e0584a"),
                  stroke_path("M%g %g L%g %g M%g %g L%g %g" % (x - 14 * s, y - 10 * s, x - 14 * s, y, x + 14 * s, y - 10 * s, x + 14 * s, y),
                              "#f5a623", 6)]
-    body += [ellipse(620 + i * 56, GROUND + 100, 20, 26, "#fff3d8") for i in range(3)]
+    body += [ellipse(620 + i * 56, GROUND + 30, 20, 26, "#fff3d8") for i in range(3)]
     wool = "#fbf6ec"
     body += [rect(x, GROUND - 80, 26, 80, "#4a4038", r=8) for x in (1560, 1600, 1700, 1740)]
     body += [circle(1650 + rnd.uniform(-110, 110), GROUND - 150 + rnd.uniform(-40, 40), 56, wool, stroke="#d8d0c0") for _ in range(9)]

@@ -1,0 +1,7 @@
+#include "engine/sdl/TouchCancels.h"
+
+namespace tt {
+
+bool TakeCancelledTouch(int64_t) { return false; }
+
+}  // namespace tt
