@@ -94,6 +94,7 @@ struct Play {
   std::optional<AssetDatabase> assets;
   std::optional<ScriptPlayer> player;
   int frames = -1;
+  bool scriptLength = false;  // the script decides how long the run is
   int frame = 0;
   int exitCode = 0;
   std::chrono::steady_clock::time_point last;
@@ -118,6 +119,7 @@ bool Frame(Play& p) {
     p.last = now;
   }
   if (p.player) p.player->BeforeFrame(p.frame);
+  if (p.scriptLength) p.frames = p.player->lastFrame() + 2;
   world.Step(dt);
   if (p.player)
     for (const std::string& file : p.player->ScreenshotsAfter(p.frame))
@@ -245,6 +247,9 @@ int Run(const Options& o) {
 
   if (script) p.player.emplace(world, std::move(*script));
   p.frames = run.frames;
+  // A script's loop over the places adds its steps when its frame comes, so its length is
+  // asked again every frame.
+  p.scriptLength = p.frames < 0 && run.headless && p.player;
   if (p.frames < 0 && run.headless)
     p.frames = p.player ? p.player->lastFrame() + 2 : kHeadlessFrames;
   p.last = std::chrono::steady_clock::now();

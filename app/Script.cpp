@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,7 +52,8 @@ bool ToFloat(const std::string& s, float& out) {
   return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
-/// Fills `step` from the words after "at <frame>"; the problem when they are wrong.
+/// Fills `step` from the words after "at <frame>" or "after <frames>"; the problem when they
+/// are wrong.
 std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
   const std::string& verb = w[2];
   size_t n = w.size() - 3;
@@ -91,6 +94,17 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
       return "the drag's frames must be a whole number from 1, not '" + w[5] + "'";
     return "";
   }
+  if (verb == "tap") {
+    if (n != 1) return "tap takes <nodePath>";
+    step.kind = ScriptStep::Kind::Tap;
+    step.from = w[3];
+    return "";
+  }
+  if (verb == "wait") {
+    if (n != 0) return "wait takes nothing";
+    step.kind = ScriptStep::Kind::Wait;
+    return "";
+  }
   if (verb == "key") {
     static const std::pair<const char*, Key> kKeys[] = {{"left", Key::LeftArrow},
                                                         {"right", Key::RightArrow},
@@ -111,35 +125,171 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptStep& step) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string& error) {
-  std::vector<ScriptStep> steps;
+namespace {
+
+/// Lays lines out one after another from `cursor`, each `after` counting from the step
+/// before. Inside a loop `place` is the place visited; a loop met here ends the layout
+/// with an EachPlace step that keeps the rest for later.
+class Layout {
+ public:
+  Layout(std::string folder, std::vector<ScriptStep>& out)
+      : folder_(std::move(folder)), out_(out) {}
+
+  int cursor = 0;
+  /// The problem of the first wrong line, with the line's number; empty when all are good.
+  std::string LayOut(const std::vector<ScriptLine>& lines, const ScriptPlace* place, bool afterLoop,
+                     int depth = 0);
+
+ private:
+  std::string Line(const std::vector<ScriptLine>& lines, size_t& i, const ScriptPlace* place,
+                   bool afterLoop, int depth, bool& stop);
+  std::string Include(const std::string& file, const ScriptPlace* place, int depth);
+
+  std::string folder_;
+  std::vector<ScriptStep>& out_;
+};
+
+const ScriptPlace kAnyPlace{"Place", "Run/entrances/Door", 1};
+
+std::string Substituted(std::string text, const ScriptPlace& place) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", place.number);
+  const std::pair<const char*, std::string> vars[] = {
+      {"{place}", place.name}, {"{door}", "\"" + place.door + "\""}, {"{n}", number}};
+  for (const auto& [name, value] : vars)
+    for (size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + value.size()))
+      text.replace(at, std::string_view(name).size(), value);
+  return text;
+}
+
+std::vector<ScriptLine> Lines(std::string_view text) {
+  std::vector<ScriptLine> out;
   std::istringstream in{std::string(text)};
   int lineNo = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++lineNo;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::vector<std::string> w;
-    bool quotesClosed = Words(line, w);
-    if (w.empty() && quotesClosed) continue;
-    ScriptStep step;
-    step.line = lineNo;
-    std::string problem;
-    if (!quotesClosed)
-      problem = "a quote is not closed";
-    else if (w[0] != "at" || w.size() < 3)
-      problem = "a step reads 'at <frame> <command> ...'";
-    else if (!ToInt(w[1], step.frame) || step.frame < 0)
-      problem = "the frame must be a whole number from 0, not '" + w[1] + "'";
-    else
-      problem = ParseCommand(w, step);
-    if (!problem.empty()) {
-      error = "line " + std::to_string(lineNo) + ": " + problem + " (\"" + line + "\")";
-      return std::nullopt;
-    }
-    steps.push_back(step);
+  for (std::string line; std::getline(in, line);) out.push_back({++lineNo, line});
+  return out;
+}
+
+std::string Layout::LayOut(const std::vector<ScriptLine>& lines, const ScriptPlace* place,
+                           bool afterLoop, int depth) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    bool stop = false;
+    std::string problem = Line(lines, i, place, afterLoop, depth, stop);
+    if (!problem.empty()) return problem;
+    if (stop) break;
   }
+  return "";
+}
+
+std::string Layout::Line(const std::vector<ScriptLine>& lines, size_t& i, const ScriptPlace* place,
+                         bool afterLoop, int depth, bool& stop) {
+  std::string line = place ? Substituted(lines[i].text, *place) : lines[i].text;
+  if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  auto fail = [&](const std::string& problem) {
+    return "line " + std::to_string(lines[i].line) + ": " + problem + " (\"" + line + "\")";
+  };
+  std::vector<std::string> w;
+  if (!Words(line, w)) return fail("a quote is not closed");
+  if (w.empty()) return "";
+  if (w[0] == "each") {
+    if (w.size() != 2 || w[1] != "place") return fail("a loop reads 'each place'");
+    if (place || depth > 0)
+      return fail("a loop over the places holds no other and is not included");
+    auto rest = std::make_shared<ScriptRest>();
+    rest->folder = folder_;
+    size_t end = i + 1;
+    for (; end < lines.size(); ++end) {
+      std::vector<std::string> e;
+      std::string text = lines[end].text.substr(0, lines[end].text.find('#'));
+      if (Words(text, e) && e.size() == 1 && e[0] == "end") break;
+    }
+    if (end == lines.size()) return fail("'each place' has no 'end'");
+    rest->body.assign(lines.begin() + i + 1, lines.begin() + end);
+    rest->after.assign(lines.begin() + end + 1, lines.end());
+    // Checked now with a stand-in place, so that a wrong line stops before the start.
+    std::vector<ScriptStep> scratch;
+    Layout check(folder_, scratch);
+    check.cursor = cursor;
+    std::string problem = check.LayOut(rest->body, &kAnyPlace, false);
+    if (problem.empty()) problem = check.LayOut(rest->after, nullptr, true);
+    if (!problem.empty()) return problem;
+    ScriptStep step;
+    step.line = lines[i].line;
+    step.frame = cursor;
+    step.kind = ScriptStep::Kind::EachPlace;
+    step.rest = std::move(rest);
+    out_.push_back(std::move(step));
+    stop = true;
+    return "";
+  }
+  if (w[0] == "end") return fail("'end' without 'each place'");
+  if (w[0] == "include") {
+    if (w.size() != 2) return fail("include takes one file name");
+    std::string problem = Include(w[1], place, depth);
+    return problem.empty() ? "" : fail(problem);
+  }
+  ScriptStep step;
+  step.line = lines[i].line;
+  int frames = 0;
+  if ((w[0] != "at" && w[0] != "after") || w.size() < 3)
+    return fail("a step reads 'at <frame> <command> ...' or 'after <frames> <command> ...'");
+  if (!ToInt(w[1], frames) || frames < 0)
+    return fail("the frame must be a whole number from 0, not '" + w[1] + "'");
+  if (w[0] == "at" && (place || afterLoop))
+    return fail("in and after a loop over the places, steps count with 'after'");
+  if (std::string problem = ParseCommand(w, step); !problem.empty()) return fail(problem);
+  cursor = w[0] == "at" ? frames : cursor + frames;
+  step.frame = cursor;
+  out_.push_back(std::move(step));
+  return "";
+}
+
+std::string Layout::Include(const std::string& file, const ScriptPlace* place, int depth) {
+  if (folder_.empty()) return "include needs the script to be read from a file";
+  if (depth >= 8) return "includes nest deeper than 8 (does a script include itself?)";
+  std::ifstream in(folder_ + "/" + file);
+  if (!in) {
+    // A place with no steps of its own brings no file; elsewhere the file must be there.
+    if (place) return "";
+    return "cannot read the included script " + file;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string problem = LayOut(Lines(text.str()), place, false, depth + 1);
+  return problem.empty() ? "" : file + ": " + problem;
+}
+
+void SortByFrame(std::vector<ScriptStep>& steps) {
   std::stable_sort(steps.begin(), steps.end(),
                    [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string& error,
+                                                   const std::string& folder) {
+  std::vector<ScriptStep> steps;
+  Layout layout(folder, steps);
+  if (std::string problem = layout.LayOut(Lines(text), nullptr, false); !problem.empty()) {
+    error = problem;
+    return std::nullopt;
+  }
+  SortByFrame(steps);
+  return steps;
+}
+
+std::vector<ScriptStep> LayOutPlaces(const ScriptRest& rest, int from,
+                                     const std::vector<ScriptPlace>& places, std::string& error) {
+  std::vector<ScriptStep> steps;
+  Layout layout(rest.folder, steps);
+  layout.cursor = from;
+  for (const ScriptPlace& place : places)
+    if (std::string problem = layout.LayOut(rest.body, &place, false); !problem.empty())
+      error = problem;
+  if (std::string problem = layout.LayOut(rest.after, nullptr, true); !problem.empty())
+    error = problem;
+  SortByFrame(steps);
   return steps;
 }
 
@@ -151,7 +301,8 @@ std::optional<std::vector<ScriptStep>> LoadScript(const std::string& path, std::
   }
   std::stringstream text;
   text << file.rdbuf();
-  auto steps = ParseScript(text.str(), error);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  auto steps = ParseScript(text.str(), error, folder.empty() ? "." : folder);
   if (!steps) error = path + ": " + error;
   return steps;
 }

@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "scenes/switching/Place.h"
 
 namespace tt::app {
+
+namespace {
+// A tap lifts two frames after it lands, as a child's quick tap does.
+constexpr int kTapFrames = 2;
+}  // namespace
 
 ScriptPlayer::ScriptPlayer(World& world, std::vector<ScriptStep> steps)
     : world_(world), steps_(std::move(steps)) {
@@ -27,7 +34,9 @@ ScriptPlayer::StepsAt(int frame) const {
 int ScriptPlayer::lastFrame() const {
   int last = 0;
   for (const ScriptStep& s : steps_)
-    last = std::max(last, s.kind == ScriptStep::Kind::Drag ? s.frame + s.dragFrames + 1 : s.frame);
+    last = std::max(last, s.kind == ScriptStep::Kind::Drag  ? s.frame + s.dragFrames + 1
+                          : s.kind == ScriptStep::Kind::Tap ? s.frame + kTapFrames
+                                                            : s.frame);
   return last;
 }
 
@@ -82,7 +91,55 @@ void ScriptPlayer::StartDrag(const ScriptStep& s) {
   add({s.frame + s.dragFrames + 1, ScriptStep::Kind::Up, s.finger, to});
 }
 
+void ScriptPlayer::StartTap(const ScriptStep& s) {
+  Node* n = world_.Find(s.from);
+  if (!n) {
+    Log::Error("Script line ", s.line, ": no active node '", s.from, "' to tap");
+    return;
+  }
+  // The middle of what takes the tap, where a child's finger goes.
+  Vec3 at = n->position();
+  for (Collider* c : n->GetComponents<Collider>())
+    if (Bounds b = c->bounds(); b.size() != Vec3{}) {
+      at = b.center;
+      break;
+    }
+  Vec2 screen = ToScreen(Vec2(at), true);
+  dragTouches_.emplace(s.frame, Touch{s.frame, ScriptStep::Kind::Down, s.finger, screen});
+  dragTouches_.emplace(s.frame + kTapFrames,
+                       Touch{s.frame + kTapFrames, ScriptStep::Kind::Up, s.finger, screen});
+}
+
+std::vector<ScriptPlace> ScriptPlayer::Places() const {
+  std::vector<ScriptPlace> out;
+  world_.WalkAll([&](Node* n) {
+    if (Place* p = n->GetComponent<Place>(); p && p->Door)
+      out.push_back({n->name(), p->Door->Path(), static_cast<int>(out.size()) + 1});
+    return false;  // places are roots
+  });
+  return out;
+}
+
+void ScriptPlayer::ExpandLoops(int frame) {
+  for (;;) {
+    auto [first, last] = StepsAt(frame);
+    auto loop = std::find_if(
+        first, last, [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::EachPlace; });
+    if (loop == last) return;
+    ScriptStep& step = steps_[static_cast<size_t>(loop - steps_.cbegin())];
+    std::shared_ptr<const ScriptRest> rest = std::move(step.rest);
+    step.kind = ScriptStep::Kind::Wait;
+    std::string error;
+    std::vector<ScriptStep> more = LayOutPlaces(*rest, frame, Places(), error);
+    if (!error.empty()) Log::Error("Script: ", error);
+    steps_.insert(steps_.end(), more.begin(), more.end());
+    std::stable_sort(steps_.begin(), steps_.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
+  }
+}
+
 void ScriptPlayer::BeforeFrame(int frame) {
+  ExpandLoops(frame);
   auto [first, last] = StepsAt(frame);
   for (auto it = first; it != last; ++it) {
     const ScriptStep& s = *it;
@@ -93,7 +150,12 @@ void ScriptPlayer::BeforeFrame(int frame) {
       case ScriptStep::Kind::Key:
         world_.Get<Input>().SetKey(s.key, s.keyDown);
         break;
+      case ScriptStep::Kind::Tap:
+        StartTap(s);
+        break;
       case ScriptStep::Kind::Screenshot:
+      case ScriptStep::Kind::Wait:
+      case ScriptStep::Kind::EachPlace:
         break;
       default:
         Feed(s.kind, s.finger, ToScreen(s.point, s.world));

@@ -22,7 +22,8 @@ class ScriptPlayer {
   void BeforeFrame(int frame);
   /// Screenshot files the script asks for after frame `frame` is drawn.
   std::vector<std::string> ScreenshotsAfter(int frame) const;
-  /// The frame of the script's last action.
+  /// The frame of the script's last action so far: a loop over the places adds its steps
+  /// when its frame comes.
   int lastFrame() const;
 
  private:
@@ -34,6 +35,10 @@ class ScriptPlayer {
   };
   void Feed(ScriptStep::Kind kind, int finger, Vec2 screen);
   void StartDrag(const ScriptStep& s);
+  void StartTap(const ScriptStep& s);
+  /// Lays out the loops over the places that begin at `frame`.
+  void ExpandLoops(int frame);
+  std::vector<ScriptPlace> Places() const;
   Vec2 ToScreen(Vec2 point, bool world) const;
 
   /// The steps of one frame, in script order.

@@ -1,6 +1,7 @@
 #pragma once
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/ColliderController.h"
 #include "core/ModelDrag.h"
@@ -16,7 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
 #include "environment/BGContrl.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
@@ -135,6 +136,14 @@ struct TownScene {
     Seconds(2);
   }
   int Errors() const { return log.Count(LogLevel::Error); }
+  /// The places entered from the street, in the town's order: those the switcher has a
+  /// record of, as it learnt them from the roots.
+  std::vector<std::string> Places() const {
+    std::vector<std::string> out;
+    for (const SceneName& s : sc->sceneNames)
+      if (sc->SceneDataDic.count(s.Name)) out.push_back(s.Name);
+    return out;
+  }
 };
 
 }  // namespace tt::test

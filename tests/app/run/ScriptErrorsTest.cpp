@@ -29,6 +29,15 @@ const BadScript kBad[] = {
     {"at 4 cancel 0", "the mouse is not cancelled"},
     {"at 4 cancel 2 10 10", "cancel takes <finger>"},
     {"at 4", "'at <frame> <command>"},
+    {"after ten down 0 10 10", "frame must be a whole number"},
+    {"after 2", "'after <frames> <command>"},
+    {"at 4 tap", "tap takes <nodePath>"},
+    {"at 4 wait 3", "wait takes nothing"},
+    {"each places", "a loop reads 'each place'"},
+    {"each place", "'each place' has no 'end'"},
+    {"end", "'end' without 'each place'"},
+    {"include", "include takes one file name"},
+    {"include nowhere.txt", "cannot read the included script nowhere.txt"},
 };
 
 void PrintTo(const BadScript& b, std::ostream* os) { *os << '"' << b.line << '"'; }

@@ -21,7 +21,9 @@ Node* Descendant(Node* root, const std::string& name) {
 }
 
 TEST(TownDressing, ACharacterInEveryPlaceWearsTheGarmentLyingThere) {
-  for (const char* place : {"Home", "Farmland", "Florist", "Mews", "Barton", "Windmill"}) {
+  const std::vector<std::string> places = TownScene().Places();
+  ASSERT_FALSE(places.empty());
+  for (const std::string& place : places) {
     SCOPED_TRACE(place);
     TownScene t;
     t.sc->ToScene(place);
@@ -32,9 +34,9 @@ TEST(TownDressing, ACharacterInEveryPlaceWearsTheGarmentLyingThere) {
     Vec3 cam = t.camera->position();
     t.camera->SetPosition({garment->position().x, cam.y, cam.z});
     t.Frames(2);
-    t.Tap(t.Find(std::string(place) + "/Main Camera/Canvas/OpenBtn")->position());
+    t.Tap(t.Find(place + "/Main Camera/Canvas/OpenBtn")->position());
     t.Seconds(1.2f);
-    Node* cat = t.Find(std::string(place) + "/Main Camera/Canvas/Scroll View/Grid/mao");
+    Node* cat = t.Find(place + "/Main Camera/Canvas/Scroll View/Grid/mao");
     ASSERT_NE(cat, nullptr);
     t.TakeOutOfTray(cat, garment->position() + Vec3{2.5f, 0.5f, 0});  // beside the garment
     ASSERT_EQ(cat->root(), t.Find(place));

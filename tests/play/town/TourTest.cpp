@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/AppRun.h"
 #include "tests/support/Pixels.h"
@@ -22,29 +25,53 @@ using nlohmann::json;
 
 TEST(TownTour, FromTheTitleThroughEveryPlaceAndBackWithoutAnErrorLine) {
   auto dir = test::ScratchDir("town_tour");
-  // The tour as shipped, its screenshots sent to the scratch folder.
-  std::ifstream in("content/scripts/tour.txt");
-  std::stringstream tour;
-  tour << in.rdbuf();
-  std::string text = tour.str();
-  for (size_t at = text.find("tour/"); at != std::string::npos; at = text.find("tour/", at))
-    text.replace(at, 5, (dir / "shot_").string()), at += (dir / "shot_").string().size();
-  std::ofstream(dir / "tour.txt") << text;
-  auto r =
-      test::RunToytown("--headless --prefs " + (dir / "prefs.json").string() + " --script " +
-                       (dir / "tour.txt").string() + " --dump " + (dir / "dump.json").string());
+  // The tour as shipped, with the files it includes, its screenshots sent to the scratch
+  // folder.
+  for (const auto& entry : fs::recursive_directory_iterator("content/scripts")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::stringstream script;
+    script << in.rdbuf();
+    std::string text = script.str();
+    const std::string shots = (dir / "shot_").string();
+    for (size_t at = text.find("tour/"); at != std::string::npos; at = text.find("tour/", at))
+      text.replace(at, 5, shots), at += shots.size();
+    auto copy = dir / "scripts" / fs::relative(entry.path(), "content/scripts");
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy) << text;
+  }
+  auto r = test::RunToytown("--headless --prefs " + (dir / "prefs.json").string() + " --script " +
+                            (dir / "scripts/tour.txt").string() + " --dump " +
+                            (dir / "dump.json").string());
   ASSERT_EQ(r.exitCode, 0) << r.output;
   std::istringstream lines(r.output);
   for (std::string line; std::getline(lines, line);)
     EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
 
-  // One picture per place, each showing something (not one flat colour).
-  const char* shots[] = {"01_title",    "02_loading",       "03_street",      "04_home",
-                         "05_farmland", "05_farmland_tray", "06_florist",     "07_mews",
-                         "08_barton",   "09_windmill",      "10_street_again"};
-  for (const char* shot : shots) {
+  // The places the tour visits: the town's roots with a street door, in the town's order.
+  std::ifstream dumpFile(dir / "dump.json");
+  json dump = json::parse(dumpFile);
+  std::vector<std::string> places;
+  for (const json& node : dump["nodes"])
+    if (node["parent"].is_null())
+      for (const json& c : node["components"])
+        if (c["type"] == "Place" && !c["fields"]["Door"].is_null())
+          places.push_back(node["path"].get<std::string>());
+  ASSERT_FALSE(places.empty());
+
+  // One picture per place, each showing something (not one flat colour), and so does every
+  // other picture a place's own visit adds.
+  std::set<std::string> shots = {"01_title", "02_loading", "03_street", "04_street_again"};
+  for (size_t i = 0; i < places.size(); ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02zu", i + 1);
+    shots.insert("places/" + std::string(number) + "_" + places[i]);
+  }
+  for (const auto& png : fs::directory_iterator(dir / "shot_places"))
+    shots.insert("places/" + png.path().stem().string());
+  for (const std::string& shot : shots) {
     SCOPED_TRACE(shot);
-    auto img = test::ReadPng(dir / ("shot_" + std::string(shot) + ".png"));
+    auto img = test::ReadPng(dir / ("shot_" + shot + ".png"));
     ASSERT_GT(img.width, 0);
     std::set<uint32_t> colours;
     for (int y = 0; y < img.height; y += 16)
@@ -56,12 +83,8 @@ TEST(TownTour, FromTheTitleThroughEveryPlaceAndBackWithoutAnErrorLine) {
     EXPECT_GT(colours.size(), 8u);
   }
 
-  // Back on the street: only its root shows, the tray is hidden with the cat seated again
-  // (it was left standing in the farmland), and the launch was counted.
-  std::ifstream dumpFile(dir / "dump.json");
-  json dump = json::parse(dumpFile);
   EXPECT_TRUE(test::NodeAt(dump, "Run")["active"].get<bool>());
-  for (const char* place : {"Home", "Farmland", "Florist", "Mews", "Barton", "Windmill"})
+  for (const std::string& place : places)
     EXPECT_FALSE(test::NodeAt(dump, place)["active"].get<bool>()) << place;
   json cat = test::NodeAt(dump, "Run/Main Camera/Canvas/Scroll View/Grid/mao");
   EXPECT_FALSE(cat.is_null());

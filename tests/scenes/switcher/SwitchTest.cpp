@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "scenes/CamTarget.h"
-#include "scenes/MoveCamera.h"
-#include "services/MyAnalytics.h"
+#include "scenes/camera/CamTarget.h"
+#include "scenes/camera/MoveCamera.h"
+#include "services/analytics/MyAnalytics.h"
 #include "tests/scenes/TownScene.h"
 #include "tests/support/AppRun.h"
 
@@ -16,7 +17,7 @@ namespace tt {
 namespace {
 
 struct Record {
-  const char* name;
+  std::string name;
   float left, right, tolerance;
 };
 // The six records as the town's table gives them.
@@ -30,6 +31,25 @@ struct SwitchTown : test::TownScene {
     sc->LoadedScene.AddListener([this] { ++loads; });
   }
   Node* Root(const std::string& n) const { return Find(n); }
+  /// Every place of the town with the record the switcher took from its root; those of
+  /// the town's table must carry the table's values.
+  std::vector<Record> Records() const {
+    std::vector<Record> out;
+    for (const std::string& name : Places()) {
+      const SceneData& d = sc->SceneDataDic.at(name);
+      out.push_back({name, d.MaxLeft, d.MaxRight, d.ToleranceValue});
+    }
+    for (const Record& r : kRecords) {
+      auto it =
+          std::find_if(out.begin(), out.end(), [&](const Record& o) { return o.name == r.name; });
+      EXPECT_NE(it, out.end()) << r.name;
+      if (it == out.end()) continue;
+      EXPECT_FLOAT_EQ(it->left, r.left) << r.name;
+      EXPECT_FLOAT_EQ(it->right, r.right) << r.name;
+      EXPECT_FLOAT_EQ(it->tolerance, r.tolerance) << r.name;
+    }
+    return out;
+  }
 };
 
 TEST(SceneSwitch, TheTownStartsOnTheStreetByDayWithOneRootActive) {
@@ -37,14 +57,16 @@ TEST(SceneSwitch, TheTownStartsOnTheStreetByDayWithOneRootActive) {
   ASSERT_TRUE(t.sc && t.camera);
   EXPECT_EQ(t.Errors(), 0);
   EXPECT_TRUE(t.Root("Run")->activeSelf());
-  for (const Record& r : kRecords) EXPECT_FALSE(t.Root(r.name)->activeSelf()) << r.name;
+  for (const Record& r : t.Records()) EXPECT_FALSE(t.Root(r.name)->activeSelf()) << r.name;
   EXPECT_EQ(t.camera->parent(), t.Root("Run"));
   EXPECT_TRUE(t.sc->target->enabled());
   EXPECT_FALSE(t.sc->moveCamera->enabled());
   EXPECT_TRUE(t.sc->BG_Run->activeSelf());
   EXPECT_FALSE(t.sc->CanvasGb->activeSelf());
   EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 1);
-  EXPECT_EQ(t.sc->SceneDataDic.size(), 6u);
+  // The six of the table, and none for the street.
+  EXPECT_GE(t.Records().size(), std::size(kRecords));
+  EXPECT_EQ(t.sc->SceneDataDic.count("Run"), 0u);
 }
 
 TEST(SceneSwitch, ANarrowScreenShiftsTheStreetViewAndAWideOneKeepsTheContentsOffset) {
@@ -62,7 +84,7 @@ TEST(SceneSwitch, ANarrowScreenShiftsTheStreetViewAndAWideOneKeepsTheContentsOff
 
 TEST(SceneSwitch, EveryPlaceIsEnteredWithItsRecordAndLeftForTheStreet) {
   SwitchTown t;
-  for (const Record& r : kRecords) {
+  for (const Record& r : t.Records()) {
     SCOPED_TRACE(r.name);
     t.sc->ToScene(r.name);
     // At once: camera, limits and roots.
