@@ -8,7 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

@@ -1,6 +1,6 @@
 #include "core/OrderContrl.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

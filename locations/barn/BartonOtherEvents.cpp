@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "locations/barn/egg.h"
-#include "scenes/ModelButton.h"
-#include "services/AudionManager.h"
+#include "scenes/buttons/ModelButton.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

@@ -9,8 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

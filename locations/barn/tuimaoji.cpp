@@ -7,8 +7,8 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/barn/Sheep.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

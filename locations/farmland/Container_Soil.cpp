@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "locations/farmland/Flower.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

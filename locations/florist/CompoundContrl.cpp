@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "locations/florist/FloristOtherEvents.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

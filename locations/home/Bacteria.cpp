@@ -10,8 +10,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/ModelButton.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/buttons/ModelButton.h"
+#include "scenes/camera/MoveCamera.h"
 
 namespace tt {
 

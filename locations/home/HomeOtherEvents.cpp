@@ -11,9 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/DayNight.h"
-#include "scenes/SceneContrl.h"
-#include "services/AudionManager.h"
+#include "scenes/switching/DayNight.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

@@ -5,8 +5,8 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/street/MoveCar.h"
-#include "scenes/ModelButton.h"
-#include "services/AudionManager.h"
+#include "scenes/buttons/ModelButton.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

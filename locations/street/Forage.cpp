@@ -4,7 +4,7 @@
 #include "core/OrderContrl.h"
 #include "engine/render/ParticleSystem.h"
 #include "locations/street/MakeForage.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 
 namespace tt {
 

@@ -17,7 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
 #include "environment/BGContrl.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 

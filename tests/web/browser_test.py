@@ -2,7 +2,8 @@
 """The town in a real browser: headless Chromium opens the page that scripts/web.sh built,
 served from a local server on the loopback address, and a child's touches play it: the
 title's start, the street, the farmland, two characters dragged out of its tray at once
-with two fingers, the way back to the street. Each resting screen is compared with the
+with two fingers, the way back to the street, and the page opened again finds the prefs
+and analytics lines it kept in the browser's storage. Each resting screen is compared with the
 desktop build's headless picture of the same moment; any error line in the browser's
 console fails the test. --case plays what goes wrong instead (a touch the browser cancels,
 no WebGL, storage refused, the content not downloaded): each must give its one line and
@@ -272,6 +273,8 @@ def main():
             if picture:
                 seen[picture] = page.wait_for(picture, expected[picture], args.wait)
         frame_times = five_fingers(page, 5) if args.figures else []
+        if args.case == "town":
+            expect_kept_after_reload(browser, url, args.wait)
         errors = browser.console_errors()
         if errors:
             fail("the browser's console has error lines:\n  " + "\n  ".join(errors))
@@ -299,6 +302,46 @@ def main():
                   f"{times[len(times) // 2]:.2f} ms, 95th {times[int(len(times) * .95)]:.2f} ms, "
                   f"max {times[-1]:.2f} ms")
     print("1 passed, 0 failed")
+
+
+READ_STORAGE = """new Promise((done) => {
+  const open = indexedDB.open("/libsdl");
+  open.onerror = () => done(null);
+  open.onsuccess = () => {
+    try {
+      const db = open.result;
+      const files = db.transaction(db.objectStoreNames[0]).objectStore(db.objectStoreNames[0]);
+      const read = (path) => new Promise((got) => {
+        const r = files.get("/libsdl/toytown/toytown/" + path);
+        r.onsuccess = () => got(r.result ? new TextDecoder().decode(r.result.contents) : null);
+        r.onerror = () => got(null);
+      });
+      Promise.all([read("prefs.json"), read("events_checked.jsonl")]).then(done);
+    } catch (e) {
+      done(null);  // no store at all: nothing was kept
+    }
+  };
+})"""
+
+
+def expect_kept_after_reload(browser, url, seconds):
+    """The prefs and analytics lines of the visit are in the browser's storage when the page
+    is opened again."""
+    browser.send("Page.navigate", url=url)
+    deadline = time.time() + seconds
+    while not browser.evaluate("typeof Module !== 'undefined' && Module.frames > 0"):
+        if time.time() > deadline:
+            fail("the page opened again drew no frame")
+        time.sleep(0.05)
+    kept = browser.send("Runtime.evaluate", expression=READ_STORAGE, awaitPromise=True,
+                        returnByValue=True)["result"].get("value")
+    prefs, events = kept or (None, None)
+    if not prefs or '"Count"' not in prefs:
+        fail(f"the prefs were not kept in the browser's storage: {prefs!r}")
+    if not events or '"event"' not in events:
+        fail(f"the analytics lines were not kept in the browser's storage: {events!r}")
+    print(f"ok: the browser kept the prefs ({' '.join(prefs.split())}) and "
+          f"{events.count(chr(10))} analytics lines")
 
 
 def expect_download_failure(browser, line, seconds):

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt {

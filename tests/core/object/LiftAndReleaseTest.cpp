@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SortingGroup.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {

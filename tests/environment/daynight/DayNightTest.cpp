@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "environment/BGContrl.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/scenes/TownScene.h"
 
 namespace tt {

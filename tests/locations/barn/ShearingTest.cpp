@@ -6,7 +6,7 @@
 #include "locations/barn/Sheep.h"
 #include "locations/barn/Wool.h"
 #include "locations/barn/tuimaoji.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "locations/farmland/Container_Soil.h"
 #include "locations/farmland/Flower.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "locations/farmland/Kettle.h"
 #include "locations/farmland/SowSeed.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/locations/farmland/FarmlandFixture.h"
 
 namespace tt::test {

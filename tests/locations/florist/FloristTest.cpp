@@ -7,7 +7,7 @@
 #include "locations/florist/CompoundContrl.h"
 #include "locations/florist/FloristOtherEvents.h"
 #include "locations/florist/SyntheticSeed.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {

@@ -3,7 +3,7 @@
 #include "core/ModelDrag.h"
 #include "locations/street/CarMove.h"
 #include "locations/street/Driver.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 #include "tests/locations/street/StreetFixture.h"
 
 namespace tt::test {

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenAnimation.h"
 #include "locations/street/MoveCar.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {

@@ -12,7 +12,7 @@
 #include "locations/street/Land.h"
 #include "locations/street/MoveCar.h"
 #include "locations/street/Trigger.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the driver seated with the mouse, the whole road

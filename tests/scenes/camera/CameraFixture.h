@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "scenes/MoveCamera.h"
-#include "services/AudionManager.h"
+#include "scenes/camera/MoveCamera.h"
+#include "services/sound/AudionManager.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {

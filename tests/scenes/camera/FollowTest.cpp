@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
-#include "scenes/CamTarget.h"
-#include "scenes/CameTaget.h"
+#include "scenes/camera/CamTarget.h"
+#include "scenes/camera/CameTaget.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/MoveCamera.h"
-#include "scenes/SceneContrl.h"
-#include "services/AudionManager.h"
+#include "scenes/camera/MoveCamera.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/sound/AudionManager.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "services/AudionManager.h"
+#include "services/sound/AudionManager.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {

@@ -13,11 +13,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "services/Estimate.h"
-#include "services/GrownUpGate.h"
-#include "services/MyAlert.h"
-#include "services/SeverData.h"
-#include "services/recommendApp.h"
+#include "services/store/Estimate.h"
+#include "services/store/GrownUpGate.h"
+#include "services/store/MyAlert.h"
+#include "services/store/SeverData.h"
+#include "services/store/recommendApp.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace tt {
