@@ -8,7 +8,7 @@
 
 #include "app/ScriptPlayer.h"
 #include "engine/physics/BoxCollider.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/scenes/TownScene.h"
 #include "tests/support/AppRun.h"
 
