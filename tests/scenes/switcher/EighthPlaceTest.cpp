@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The shipped content with the pond's files laid over it and its line added to "Main".
-fs::path TownWithThePond() {
+/// The shipped content with the pond's files laid over it and its line added to "Main";
+/// `edit` changes the pond's root prefab first.
+fs::path TownWithThePond(const std::function<void(std::string&)>& edit = {}) {
   fs::path dir = ScratchDir("eighth_place") / "content";
   fs::copy("content", dir, fs::copy_options::recursive);
   fs::copy("tests/scenes/switcher/pond", dir,
@@ -38,6 +40,14 @@ fs::path TownWithThePond() {
   size_t next = main.find('\n', last) + 1;
   main.insert(next, "  {\"prefab\": \"places/Pond\"},\n");
   std::ofstream(dir / "scenes/Main.json") << main;
+  if (edit) {
+    std::ifstream pondIn(dir / "prefabs/places/Pond.json");
+    std::stringstream pond;
+    pond << pondIn.rdbuf();
+    std::string text = pond.str();
+    edit(text);
+    std::ofstream(dir / "prefabs/places/Pond.json") << text;
+  }
   return dir;
 }
 
@@ -82,6 +92,27 @@ TEST(EighthPlace, ItsOwnFilesAndOneLineMakeAPlaceThatIsEnteredAndLeft) {
   t.Tap(Middle(door));
   EXPECT_FLOAT_EQ(SceneContrl::NowLuminance, 0.5f);
   EXPECT_EQ(t.Errors(), 0);
+}
+
+TEST(EighthPlace, ANameTheDayNightControllerLacksIsAnErrorAndTheRestOfThePlaceWorks) {
+  struct Case {
+    const char* from;
+    const char* to;
+  };
+  for (Case c : {Case{"\"LightSwitch_1\"", "\"LightSwitch_9\""},
+                 Case{"\"Back\": \"Back\",",
+                      "\"Back\": \"Back\", \"NightArt\": {\"Night_99\": \"water\"},"}}) {
+    SCOPED_TRACE(c.to);
+    TownScene t(1920, 1080, nullptr, TownWithThePond([&](std::string& pond) {
+                                       pond.replace(pond.find(c.from), std::string(c.from).size(),
+                                                    c.to);
+                                     }).string());
+    std::string name =
+        std::string(c.to).find("Night_99") != std::string::npos ? "Night_99" : "LightSwitch_9";
+    EXPECT_TRUE(t.log.Contains(name, LogLevel::Error));
+    t.Tap(Middle(t.w.Find("Run/entrances/Door_Pond")));
+    EXPECT_EQ(t.camera->parent(), t.Find("Pond"));
+  }
 }
 
 TEST(EighthPlace, TheToursLoopOverThePlacesVisitsIt) {
