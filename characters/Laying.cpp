@@ -8,7 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -26,7 +26,7 @@ void sd(OrderContrl& hen) {
   Nest* house = parent ? parent->GetComponent<Nest>() : nullptr;
   Log::Debug(house ? "Henhouse" : "null", " ", parent ? parent->name() : "");
   if (!hen.MyUAC || !house || house->haveEgg) return;
-  AudionManager::GetInstance()->PlaySound(kLaySound);
+  SoundPool::GetInstance()->PlaySound(kLaySound);
   house->haveEgg = true;
   const bool golden = Random::Range(0, kGoldenOneIn) == 0;
   const NodeTemplate& make = golden ? hen.Template_jd2 : hen.Template_jd1;
@@ -60,7 +60,7 @@ void BreakEggOnGround(OrderContrl& egg) {
     return;
   const auto& sprites = egg.sprites;
   if (sprites.empty() || !egg.Sr || egg.Sr->sprite == sprites[0]) return;
-  auto& pool = *AudionManager::GetInstance();
+  auto& pool = *SoundPool::GetInstance();
   pool.PlaySound(kCrackSound);
   pool.PlaySound(kPlopSound);
   if (auto* e = egg.GetComponent<LaidEgg>(); e && e->muji)

@@ -30,7 +30,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -100,7 +100,7 @@ void OrderContrl::ClearLastParent() {
   LastParents.clear();
 }
 
-bool OrderContrl::InLastPareanrtsList(const Node* tf) const {
+bool OrderContrl::InLastParents(const Node* tf) const {
   for (const auto& p : LastParents)
     if (p.get() == tf) return true;
   return false;
@@ -181,7 +181,7 @@ void OrderContrl::MakeEatFx() {
 
 void OrderContrl::OnLift() {
   SetVesselsCount = 0;
-  AudionManager::GetInstance()->PlaySound(Random::Range(15, 19));
+  SoundPool::GetInstance()->PlaySound(Random::Range(15, 19));
   if (_type == ObjType::clothes && sprites.size() > 1 && Sr) Sr->sprite = sprites[1];
   if (sorting) sorting->sortingOrder = kCarriedSortingOrder;
   Node* parent = node()->parent();

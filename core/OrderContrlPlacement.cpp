@@ -54,7 +54,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
   if (node()->name().find(rig::kGarment) != std::string::npos && type == ObjType::clothes)
     node()->SetLocalScale({1.5f, 1.5f, 1});
   Node* vessel = CantComeIn ? nullptr : CanMoveArea();
-  if (vessel && !InLastPareanrtsList(vessel)) {
+  if (vessel && !InLastParents(vessel)) {
     auto* vesselOrder = vessel->GetComponent<OrderContrl>();
     float floor = vesselOrder->Collider2d ? vesselOrder->Collider2d->bounds().min().y : bottom.y;
     // On a tie the ground wins.

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "services/analytics/MyAnalytics.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -58,7 +58,7 @@ void BartonOtherEvents::MuralClick() {
 void BartonOtherEvents::UnLock() {
   if (Unlock || !Key || !LockPoint) return;
   if (Vec2::Distance(Key->position().xy(), LockPoint->position().xy()) >= kKeyReach) return;
-  AudionManager::GetInstance()->PlaySound(kUnlockSound);
+  SoundPool::GetInstance()->PlaySound(kUnlockSound);
   state_unlock = UAC_kl_lock ? UAC_kl_lock->animation.Play("开锁", 1) : nullptr;
   Unlock = true;
   PlaySharedSparkle(*world(), Key->position());

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -31,7 +31,7 @@ void MoveCamera::Start() {
   Camera* uiCamera = ui ? ui->GetComponent<Camera>() : nullptr;
   _Camera = uiCamera ? uiCamera : main;
   _Init();
-  AudionManager* pool = AudionManager::GetInstance();
+  SoundPool* pool = SoundPool::GetInstance();
   pool->AddSound(std::string("Sound/Common/eat"));
   for (int i = 1; i <= 4; ++i) pool->AddSound("Sound/Common/Click" + std::to_string(i));
 }

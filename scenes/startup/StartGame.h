@@ -6,7 +6,7 @@
 
 #include "engine/reflection/BindFwd.h"
 #include "engine/scene/Component.h"
-#include "services/store/SeverData.h"
+#include "services/store/AppInfoAnswer.h"
 
 namespace tt {
 
@@ -26,7 +26,7 @@ class StartGame : public Component {
   Ref<Node> StartBtn;
 
   // The more-apps strip.
-  std::optional<SeverData> data;
+  std::optional<AppInfoAnswer> data;
   std::vector<Ref<recommendApp>> Apps;     ///< phone slots (4 used)
   std::vector<Ref<recommendApp>> App_pad;  ///< tablet slots (5 used)
   bool IsPad = false;

@@ -58,7 +58,7 @@ void StartGame::StartMoreApps() {
     Json = r.body;
     Log::Debug(Json);
     std::string error;
-    data = SeverData::Parse(Json, error);
+    data = AppInfoAnswer::Parse(Json, error);
     if (!data) {
       Log::Warning("More apps: the answer of ", r.url, ": ", error);
       return;

@@ -19,11 +19,11 @@
 #include "scenes/camera/CamTarget.h"
 #include "scenes/camera/MoveCamera.h"
 #include "scenes/switching/DayNight.h"
+#include "scenes/switching/EngineSceneOps.h"
 #include "scenes/switching/Place.h"
-#include "scenes/switching/ToScene.h"
 #include "scenes/tray/ScrollItem.h"
 #include "services/analytics/MyAnalytics.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -71,7 +71,7 @@ SceneContrl* SceneContrl::Find() {
 }
 
 void SceneContrl::Awake() {
-  AudionManager* pool = AudionManager::GetInstance();
+  SoundPool* pool = SoundPool::GetInstance();
   for (const auto& clip : clips) pool->AddSound(clip);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/switching/SceneContrl.h"
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -41,7 +41,7 @@ Tween ScrollAnimation::SlideTo(float y, float seconds) {
 }
 
 void ScrollAnimation::OpenScroll() {
-  AudionManager::GetInstance()->PlaySound(kOpenSound);
+  SoundPool::GetInstance()->PlaySound(kOpenSound);
   if (OpenBtn) OpenBtn->SetActive(false);
   // An open tapped while a close is under way takes over from it: the close's later steps
   // must not slide the tray shut or show the open control again.
@@ -58,7 +58,7 @@ void ScrollAnimation::OpenScroll() {
 }
 
 void ScrollAnimation::Close() {
-  AudionManager::GetInstance()->PlaySound(kCloseSound);
+  SoundPool::GetInstance()->PlaySound(kCloseSound);
   Camera* main = Camera::main();
   if (!main || !rectTransform || !OpenBtn) return;
   const int slide = ++slide_;

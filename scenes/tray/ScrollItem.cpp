@@ -202,7 +202,7 @@ void ScrollItem::PlaceAlongRow() {
 
 void ScrollItem::ToScene(const std::string& Sn) {
   if (!order) return;
-  auto d = order->_GetDate(Sn);
+  auto d = order->RecordFor(Sn);
   if (!d) return;
   tweener.Kill();
   order->SetEnabled(true);

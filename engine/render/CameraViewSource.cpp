@@ -1,4 +1,4 @@
-#include "engine/render/CameraViews.h"
+#include "engine/render/CameraViewSource.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"

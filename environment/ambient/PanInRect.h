@@ -9,9 +9,9 @@ namespace tt {
 class Camera;
 
 /// On a camera: one finger pans it inside a fixed rectangle.
-class Move_Scal : public Component {
+class PanInRect : public Component {
  public:
-  static void Bind(TypeBuilder<Move_Scal>& t);
+  static void Bind(TypeBuilder<PanInRect>& t);
   static constexpr float kDepth = -14.79633f;
 
   Ref<Camera> m_Camera;

@@ -1,4 +1,4 @@
-#include "scenes/switching/ToScene.h"
+#include "scenes/switching/EngineSceneOps.h"
 
 #include <climits>
 #include <nlohmann/json.hpp>

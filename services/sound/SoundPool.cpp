@@ -1,4 +1,4 @@
-#include "services/sound/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 #include <algorithm>
 
@@ -10,23 +10,23 @@
 
 namespace tt {
 
-AudionManager* AudionManager::GetInstance() {
+SoundPool* SoundPool::GetInstance() {
   if (instance_) return instance_.get();
   World* w = World::Current();
   if (!w) return nullptr;
-  if (auto* found = w->FindObjectOfType<AudionManager>()) {
+  if (auto* found = w->FindObjectOfType<SoundPool>()) {
     instance_ = found;
   } else {
-    instance_ = w->CreateNode("AudionManager")->AddComponent<AudionManager>();
+    instance_ = w->CreateNode("AudionManager")->AddComponent<SoundPool>();
   }
   return instance_.get();
 }
 
-void AudionManager::OnDestroy() {
+void SoundPool::OnDestroy() {
   if (instance_.get() == this) instance_.Reset();
 }
 
-void AudionManager::AddSound(std::shared_ptr<AudioClip> clip) {
+void SoundPool::AddSound(std::shared_ptr<AudioClip> clip) {
   auto* source = node()->AddComponent<AudioSource>();
   source->playOnAwake = false;
   source->loop = false;
@@ -34,46 +34,46 @@ void AudionManager::AddSound(std::shared_ptr<AudioClip> clip) {
   SoundPoolList.emplace_back(source);
 }
 
-void AudionManager::AddSound(const std::string& clip_Path) {
+void SoundPool::AddSound(const std::string& clip_Path) {
   AssetDatabase* assets = AssetDatabase::Current();
   if (!assets) Log::Error("no asset database to load ", clip_Path, " from");
   AddSound(assets ? assets->Load<AudioClip>(clip_Path) : nullptr);
 }
 
-AudioSource* AudionManager::Source(int index, bool logMissing) const {
+AudioSource* SoundPool::Source(int index, bool logMissing) const {
   if (index >= 0 && index < static_cast<int>(SoundPoolList.size()))
     return SoundPoolList[index].get();
   if (logMissing && index >= 0) Log::Error("请检查下标顺序（超出音效列表边界），可能尚未有此音效");
   return nullptr;
 }
 
-void AudionManager::PlaySound(int index) {
+void SoundPool::PlaySound(int index) {
   if (auto* s = Source(index, true)) s->Play();
 }
 
-void AudionManager::PauseSound(int index) {
+void SoundPool::PauseSound(int index) {
   if (auto* s = Source(index, true)) s->Pause();
 }
 
-void AudionManager::StopSound(int index) {
+void SoundPool::StopSound(int index) {
   if (auto* s = Source(index, true)) s->Stop();
 }
 
-bool AudionManager::IsPlaying(int index) const {
+bool SoundPool::IsPlaying(int index) const {
   auto* s = Source(index, false);
   return s && s->isPlaying();
 }
 
-void AudionManager::SettingMute(bool mute) {
+void SoundPool::SettingMute(bool mute) {
   for (auto& s : SoundPoolList)
     if (s) s->mute = mute;
 }
 
-void AudionManager::RemoveScound(AudioSource* As) {
+void SoundPool::RemoveScound(AudioSource* As) {
   std::erase_if(SoundPoolList, [As](const Ref<AudioSource>& s) { return s.get() == As; });
 }
 
-void AudionManager::ChangeClip(AudioSource* As, std::shared_ptr<AudioClip> Ac) {
+void SoundPool::ChangeClip(AudioSource* As, std::shared_ptr<AudioClip> Ac) {
   if (As) As->clip = std::move(Ac);
 }
 

@@ -1,4 +1,4 @@
-#include "locations/street/CarMove.h"
+#include "locations/street/CarByKeys.h"
 
 #include "engine/input/Input.h"
 #include "engine/reflection/Reflection.h"

@@ -1,4 +1,4 @@
-#include "environment/ambient/Move_Scal.h"
+#include "environment/ambient/PanInRect.h"
 
 #include <algorithm>
 
@@ -9,21 +9,21 @@
 
 namespace tt {
 
-void Move_Scal::Bind(TypeBuilder<Move_Scal>& t) {
-  t.Field("MoveSpeed", &Move_Scal::MoveSpeed)
-      .Field("xMin", &Move_Scal::xMin)
-      .Field("xMax", &Move_Scal::xMax)
-      .Field("yMin", &Move_Scal::yMin)
-      .Field("yMax", &Move_Scal::yMax);
+void PanInRect::Bind(TypeBuilder<PanInRect>& t) {
+  t.Field("MoveSpeed", &PanInRect::MoveSpeed)
+      .Field("xMin", &PanInRect::xMin)
+      .Field("xMax", &PanInRect::xMax)
+      .Field("yMin", &PanInRect::yMin)
+      .Field("yMax", &PanInRect::yMax);
 }
-TT_REGISTER_COMPONENT(Move_Scal);
+TT_REGISTER_COMPONENT_AS(PanInRect, "Move_Scal");
 
-void Move_Scal::Start() {
+void PanInRect::Start() {
   m_Camera = GetComponent<Camera>();
   m_CameraPosition = node()->position();
 }
 
-void Move_Scal::Update() {
+void PanInRect::Update() {
   const Input& input = world()->Get<Input>();
   if (input.touchCount() != 1) return;
   const Touch t = input.GetTouch(0);

@@ -9,7 +9,7 @@
 namespace tt {
 
 /// The app-information service's answer: pictures are paths below `baseUrl`.
-struct SeverData {
+struct AppInfoAnswer {
   struct App {
     std::string icon;
     std::string link;
@@ -20,7 +20,7 @@ struct SeverData {
 
   /// Missing or mistyped fields read as empty; none when the text is no JSON object
   /// (`error` says why).
-  static std::optional<SeverData> Parse(std::string_view text, std::string& error);
+  static std::optional<AppInfoAnswer> Parse(std::string_view text, std::string& error);
 };
 
 /// The more-apps request's pieces, kept apart from the title so each can be tested.

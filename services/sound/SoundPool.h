@@ -12,10 +12,10 @@ class AudioClip;
 
 /// The shared pool of one-shot sounds, played by number: a sound's number is the order
 /// in which its clip was registered. Made on first use, per scene.
-class AudionManager : public Component {
+class SoundPool : public Component {
  public:
   /// The pool of the current world; made on a new node "AudionManager" when missing.
-  static AudionManager* GetInstance();
+  static SoundPool* GetInstance();
 
   void AddSound(std::shared_ptr<AudioClip> clip);
   /// A clip that cannot be loaded still takes its number, silent.
@@ -36,7 +36,7 @@ class AudionManager : public Component {
 
  private:
   AudioSource* Source(int index, bool logMissing) const;
-  static inline Ref<AudionManager> instance_;
+  static inline Ref<SoundPool> instance_;
 };
 
 }  // namespace tt

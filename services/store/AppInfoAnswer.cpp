@@ -1,4 +1,4 @@
-#include "services/store/SeverData.h"
+#include "services/store/AppInfoAnswer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,13 +29,13 @@ std::string Escaped(const std::string& s) {
 
 }  // namespace
 
-std::optional<SeverData> SeverData::Parse(std::string_view text, std::string& error) {
+std::optional<AppInfoAnswer> AppInfoAnswer::Parse(std::string_view text, std::string& error) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     error = j.is_discarded() ? "the answer is no JSON" : "the answer is no JSON object";
     return std::nullopt;
   }
-  SeverData d;
+  AppInfoAnswer d;
   d.baseUrl = Text(j, "baseUrl");
   d.more = Text(j, "more");
   if (auto apps = j.find("apps"); apps != j.end() && apps->is_array()) {

@@ -9,12 +9,12 @@ template <class T>
 class TypeBuilder;
 
 /// Follows a target's x between fixed bounds, keeping its own height.
-class CameTaget : public Component {
+class FollowTargetX : public Component {
  public:
   Ref<Node> Target;
   Vec3 offset;
 
-  static void Bind(TypeBuilder<CameTaget>& t);
+  static void Bind(TypeBuilder<FollowTargetX>& t);
 
  protected:
   void Update() override;

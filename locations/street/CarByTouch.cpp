@@ -1,4 +1,4 @@
-#include "locations/street/MoveCar.h"
+#include "locations/street/CarByTouch.h"
 
 #include <algorithm>
 

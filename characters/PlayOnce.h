@@ -12,9 +12,9 @@ class AnimationState;
 class Armature;
 
 /// Plays a named animation once, then returns to `DefaulStateName`.
-class PlayerDragonRese : public Component {
+class PlayOnce : public Component {
  public:
-  static void Bind(TypeBuilder<PlayerDragonRese>& t);
+  static void Bind(TypeBuilder<PlayOnce>& t);
   std::string DefaulStateName;
   Ref<Armature> UAC;
   std::shared_ptr<AnimationState> PlayState;

@@ -1,4 +1,4 @@
-#include "characters/PlayerDragonRese.h"
+#include "characters/PlayOnce.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,13 +11,13 @@
 
 namespace tt {
 
-void PlayerDragonRese::Bind(TypeBuilder<PlayerDragonRese>& t) {
-  t.Field("DefaulStateName", &PlayerDragonRese::DefaulStateName)
-      .Field("PlayEvent", &PlayerDragonRese::PlayEvent)
-      .Field("OverEvent", &PlayerDragonRese::OverEvent)
-      .Method("Play", &PlayerDragonRese::Play);
+void PlayOnce::Bind(TypeBuilder<PlayOnce>& t) {
+  t.Field("DefaulStateName", &PlayOnce::DefaulStateName)
+      .Field("PlayEvent", &PlayOnce::PlayEvent)
+      .Field("OverEvent", &PlayOnce::OverEvent)
+      .Method("Play", &PlayOnce::Play);
 }
-TT_REGISTER_COMPONENT(PlayerDragonRese);
+TT_REGISTER_COMPONENT_AS(PlayOnce, "PlayerDragonRese");
 
 namespace {
 bool IsBlank(const std::string& s) {
@@ -25,9 +25,9 @@ bool IsBlank(const std::string& s) {
 }
 }  // namespace
 
-void PlayerDragonRese::Awake() { UAC = GetComponent<Armature>(); }
+void PlayOnce::Awake() { UAC = GetComponent<Armature>(); }
 
-void PlayerDragonRese::Play(const std::string& PlayStateName) {
+void PlayOnce::Play(const std::string& PlayStateName) {
   if (IsBlank(PlayStateName) || !UAC) return;
   Log::Debug(PlayStateName, node()->name());
   PlayState = UAC->animation.Play(PlayStateName, -1);
@@ -36,7 +36,7 @@ void PlayerDragonRese::Play(const std::string& PlayStateName) {
   PlayEvent.Invoke();
 }
 
-void PlayerDragonRese::Update() {
+void PlayOnce::Update() {
   ArmatureUtil::DragonPlayFinish(PlayState, [this] {
     if (!IsBlank(DefaulStateName) && UAC) UAC->animation.Play(DefaulStateName, -1);
     OverEvent.Invoke();

@@ -1,4 +1,4 @@
-#include "scenes/camera/CameTaget.h"
+#include "scenes/camera/FollowTargetX.h"
 
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
@@ -10,12 +10,12 @@ constexpr float kLeftmostX = -0.3f;
 constexpr float kRightmostX = 89.35f;
 }  // namespace
 
-void CameTaget::Bind(TypeBuilder<CameTaget>& t) {
-  t.Field("Target", &CameTaget::Target).Field("offset", &CameTaget::offset);
+void FollowTargetX::Bind(TypeBuilder<FollowTargetX>& t) {
+  t.Field("Target", &FollowTargetX::Target).Field("offset", &FollowTargetX::offset);
 }
-TT_REGISTER_COMPONENT(CameTaget);
+TT_REGISTER_COMPONENT_AS(FollowTargetX, "CameTaget");
 
-void CameTaget::Update() {
+void FollowTargetX::Update() {
   if (!Target) return;
   node()->SetPosition(Vec3{Target->position().x, node()->position().y, 0} + offset);
   float x = node()->position().x;
