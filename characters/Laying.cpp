@@ -3,6 +3,7 @@
 #include "characters/Nest.h"
 #include "core/OrderContrl.h"
 #include "core/ThingHooks.h"
+#include "core/TownNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -56,7 +57,8 @@ void Layeggs(OrderContrl& hen) {
 // An egg that falls onto the ground breaks there, and its hen cries.
 void BreakEggOnGround(OrderContrl& egg) {
   Node* parent = egg.node()->parent();
-  if (egg.node()->name() != "Egg" || !parent || parent->name().find("Ground") == std::string::npos)
+  if (egg.node()->name() != "Egg" || !parent ||
+      parent->name().find(town::kGround) == std::string::npos)
     return;
   const auto& sprites = egg.sprites;
   if (sprites.empty() || !egg.Sr || egg.Sr->sprite == sprites[0]) return;

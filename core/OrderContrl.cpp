@@ -14,6 +14,7 @@
 #include "core/RigNames.h"
 #include "core/SharedSparkle.h"
 #include "core/ThingHooks.h"
+#include "core/TownNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -193,7 +194,7 @@ void OrderContrl::OnLift() {
           if (slot->get() == this) slot->Reset();
       }
     }
-    if (parent->name() != "Grid") SetNullParent();
+    if (parent->name() != town::kTrayGrid) SetNullParent();
   } else {
     SetNullParent();
   }
@@ -258,7 +259,7 @@ void OrderContrl::Release() {
   }
   KillDotween();
   Node* parent = node()->parent();
-  if (!parent || parent->name() != "Grid")
+  if (!parent || parent->name() != town::kTrayGrid)
     if (!OutWorldBound()) SetVessels(false);
   if (Character) Character->GeneralFace();
 }
@@ -281,7 +282,7 @@ bool OrderContrl::OutWorldBound() {
   Bounds b = box->bounds();
   Vec3 at = node()->position();
   Vec3 back = at;
-  Node* uiNode = world()->Find("UICamera");
+  Node* uiNode = world()->Find(town::kUiCamera);
   Camera* ui = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
   if (!ui) ui = Camera::main();  // a scene without the tray's camera still has a view
   if (ui) {
@@ -311,8 +312,8 @@ bool OrderContrl::OutWorldBound() {
 
 void OrderContrl::GetGround() {
   Node* root = node()->root();
-  if (root->name().find("Run") != std::string::npos) return;
-  Node* ground = root->Find("Ground");
+  if (root->name().find(town::kStreet) != std::string::npos) return;
+  Node* ground = root->Find(town::kGround);
   linearEquation = ground ? ground->GetComponent<LinearEquation>() : nullptr;
   if (!linearEquation) Log::Error(root->name(), " has no \"Ground\" line for ", node()->name());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ModelDrag.h"
+#include "core/TownNames.h"
 #include "engine/base/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/reflection/Reflection.h"
@@ -27,7 +28,7 @@ TT_REGISTER_COMPONENT(MoveCamera);
 void MoveCamera::Start() {
   Camera* main = Camera::main();
   if (main) MainCamTf = main->node();
-  Node* ui = world()->Find("UICamera");
+  Node* ui = world()->Find(town::kUiCamera);
   Camera* uiCamera = ui ? ui->GetComponent<Camera>() : nullptr;
   _Camera = uiCamera ? uiCamera : main;
   _Init();

@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "core/TownNames.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
 #include "engine/platform/Prefs.h"
@@ -40,7 +41,7 @@ void ToScene::Common(const std::string& SceneName) {
 void ToScene::Common_NoAsync(const std::string& SceneName) { Common(SceneName); }
 
 void ToScene::ShowPanel() const {
-  Node* canvas = world()->FindWithTag("Canvas");
+  Node* canvas = world()->FindWithTag(town::kControls);
   if (Node* panel = canvas ? canvas->Find("Panel") : nullptr) panel->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/OrderContrl.h"
+#include "core/TownNames.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
@@ -52,8 +53,6 @@ TT_REGISTER_COMPONENT(SceneContrl);
 
 namespace {
 
-constexpr const char* kStreet = "Run";
-
 std::string Trimmed(std::string s) {
   auto space = [](unsigned char c) { return std::isspace(c) != 0; };
   s.erase(s.begin(), std::find_if_not(s.begin(), s.end(), space));
@@ -86,7 +85,7 @@ void SceneContrl::Start() {
   if (MainCamera) {
     target = MainCamera->GetComponent<CamTarget>();
     moveCamera = MainCamera->GetComponent<MoveCamera>();
-    CanvasGb = MainCamera->Find("Canvas");
+    CanvasGb = MainCamera->Find(town::kControls);
     BG_Run = MainCamera->Find("BG1");
     BG_contrl = MainCamera->GetComponent<DayNight>();
   }
@@ -111,7 +110,7 @@ void SceneContrl::KeepPicturesWarm() {
   // The panel shows at a tap, with any of its pictures; the street comes back after every
   // place. Neither should make a picture on the frame it appears.
   if (LoadingPanel) render->WarmUp(*LoadingPanel, true, true);
-  if (Node* street = Root(kStreet)) render->WarmUp(*street, false, true);
+  if (Node* street = Root(town::kStreet)) render->WarmUp(*street, false, true);
 }
 
 void SceneContrl::TakeGroundAfterLoad() {
@@ -134,8 +133,8 @@ void SceneContrl::DropLostItems() {
                  " tray character(s) no longer exist; the others switch as usual");
 }
 
-Node* SceneContrl::Root(const std::string& name) const {
-  auto it = SceneDic.find(name);
+Node* SceneContrl::Root(std::string_view name) const {
+  auto it = SceneDic.find(std::string(name));
   return it == SceneDic.end() ? nullptr : it->second.get();
 }
 
@@ -145,7 +144,7 @@ bool SceneContrl::CanSwitch(const std::string& name, const char* operation) cons
     missing = "no main camera";
   else if (!Root(name))
     missing = "no root";
-  else if (!Root(kStreet))
+  else if (!Root(town::kStreet))
     missing = "no street root";
   else if (!SceneDataDic.count(name))
     missing = "no scene record";
@@ -186,7 +185,7 @@ Routine SceneContrl::_ToScene(std::string SceneName) {
   const int visit = visit_;
   Node* root = Root(SceneName);
   Log::Debug(root->activeSelf(), " ", SceneName);
-  SetActive(Root(kStreet), false);
+  SetActive(Root(town::kStreet), false);
   root->SetActive(true);
   co_await WaitForSeconds(0.1f);
   co_await WaitForSeconds(0.3f);
@@ -216,7 +215,7 @@ void SceneContrl::BackScene(const std::string& NowScene) {
     moveCamera->SetEnabled(false);
     moveCamera->FingerID = INT_MIN;
   }
-  MainCamera->SetParent(Root(kStreet), true);
+  MainCamera->SetParent(Root(town::kStreet), true);
   SetActive(BG_Run.get(), true);
   SceneData& d = SceneDataDic[NowScene];
   d.CameraPos = MainCamera->position();
@@ -226,7 +225,7 @@ void SceneContrl::BackScene(const std::string& NowScene) {
   DropLostItems();
   for (const Ref<ScrollItem>& item : items) {
     Node* parent = item->node()->parent();
-    if (!parent || parent->name().find("Grid") == std::string::npos) item->ToGrid();
+    if (!parent || parent->name().find(town::kTrayGrid) == std::string::npos) item->ToGrid();
   }
   StartCoroutine(_BackScene(NowScene));
 }
@@ -234,7 +233,7 @@ void SceneContrl::BackScene(const std::string& NowScene) {
 Routine SceneContrl::_BackScene(std::string NowScene) {
   co_await WaitForSeconds(0.2f);
   SetActive(Root(NowScene), false);
-  SetActive(Root(kStreet), true);
+  SetActive(Root(town::kStreet), true);
   SetActive(CanvasGb.get(), false);
   if (target) target->SetEnabled(true);
 }
@@ -266,7 +265,7 @@ void SceneContrl::TakePlaces() {
 void SceneContrl::TakePlace(Place& place) {
   const std::string name = place.node()->name();
   displayNames_[name] = place.DisplayName;
-  if (name != kStreet) {
+  if (name != town::kStreet) {
     if (place.Record.MaxLeft < place.Record.MaxRight)
       SceneDataDic[name] = place.Record;
     else
@@ -275,7 +274,7 @@ void SceneContrl::TakePlace(Place& place) {
   }
   if (Node* door = place.Door.get()) {
     // The door stands on the street, in the order the places come in "Main".
-    Node* street = Root(kStreet);
+    Node* street = Root(town::kStreet);
     Node* entrances = street ? street->Find("entrances") : nullptr;
     if (entrances)
       door->SetParent(entrances, true);

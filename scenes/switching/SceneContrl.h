@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -68,7 +69,7 @@ class SceneContrl : public Component {
  private:
   Routine _ToScene(std::string SceneName);
   Routine _BackScene(std::string NowScene);
-  Node* Root(const std::string& name) const;
+  Node* Root(std::string_view name) const;
   void LookUpItems();
   void DropLostItems();
   bool CanSwitch(const std::string& name, const char* operation) const;
