@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/Place.h"
+#include "scenes/switching/Place.h"
 
 namespace tt::app {
 

@@ -7,7 +7,7 @@
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 
 namespace tt::bench {

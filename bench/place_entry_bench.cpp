@@ -9,7 +9,7 @@
 #include "bench/MainTown.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 
 namespace tt {
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/UiService.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 
 namespace tt {

@@ -6,7 +6,7 @@
 
 #include "bench/MainTown.h"
 #include "engine/input/Input.h"
-#include "locations/street/MoveCar.h"
+#include "locations/street/CarByTouch.h"
 
 namespace tt {
 namespace {

@@ -19,8 +19,8 @@
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/SceneContrl.h"
-#include "scenes/SceneToLoad.h"
+#include "scenes/switching/SceneContrl.h"
+#include "scenes/switching/SceneToLoad.h"
 
 #ifndef TOYTOWN_CONTENT_DIR
 #define TOYTOWN_CONTENT_DIR "content"

@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/sdl/SdlPictureDecoder.h"
-#include "services/recommendApp.h"
+#include "services/store/recommendApp.h"
 #include "tools/appinfo/LocalService.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -78,7 +78,7 @@ bool TakeThing(OrderContrl& thing) {
   BoxCollider* ownBox = thing.box.get();
   std::vector<Ref<OrderContrl>> candidates = HoldingCandidates();
   if (thing._type == ObjType::clothes && Dressed(thing, candidates)) {
-    AudionManager::GetInstance()->PlaySound(kPutOnSound);
+    SoundPool::GetInstance()->PlaySound(kPutOnSound);
     PlayEatFxAt(thing, thing.position());
     return true;
   }

@@ -3,12 +3,13 @@
 #include "characters/Nest.h"
 #include "core/OrderContrl.h"
 #include "core/ThingHooks.h"
+#include "core/TownNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -26,7 +27,7 @@ void sd(OrderContrl& hen) {
   Nest* house = parent ? parent->GetComponent<Nest>() : nullptr;
   Log::Debug(house ? "Henhouse" : "null", " ", parent ? parent->name() : "");
   if (!hen.MyUAC || !house || house->haveEgg) return;
-  AudionManager::GetInstance()->PlaySound(kLaySound);
+  SoundPool::GetInstance()->PlaySound(kLaySound);
   house->haveEgg = true;
   const bool golden = Random::Range(0, kGoldenOneIn) == 0;
   const NodeTemplate& make = golden ? hen.Template_jd2 : hen.Template_jd1;
@@ -56,11 +57,12 @@ void Layeggs(OrderContrl& hen) {
 // An egg that falls onto the ground breaks there, and its hen cries.
 void BreakEggOnGround(OrderContrl& egg) {
   Node* parent = egg.node()->parent();
-  if (egg.node()->name() != "Egg" || !parent || parent->name().find("Ground") == std::string::npos)
+  if (egg.node()->name() != "Egg" || !parent ||
+      parent->name().find(town::kGround) == std::string::npos)
     return;
   const auto& sprites = egg.sprites;
   if (sprites.empty() || !egg.Sr || egg.Sr->sprite == sprites[0]) return;
-  auto& pool = *AudionManager::GetInstance();
+  auto& pool = *SoundPool::GetInstance();
   pool.PlaySound(kCrackSound);
   pool.PlaySound(kPlopSound);
   if (auto* e = egg.GetComponent<LaidEgg>(); e && e->muji)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/TownNames.h"
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,7 @@ constexpr float kNone = -std::numeric_limits<float>::infinity();
 // The bottom edge of the view, the same one a thing let go below the screen is pulled
 // back to.
 float BottomEdge(const World& w) {
-  Node* uiNode = w.Find("UICamera");
+  Node* uiNode = w.Find(town::kUiCamera);
   Camera* view = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
   if (!view) view = Camera::main();
   return view ? view->ViewportToWorldPoint({0, 0, 0}).y : kNone;

@@ -34,7 +34,7 @@ void ObjProperty::_SetDate(const std::string& SN, bool IsSleep) {
       SN, ObjData(n->parent(), n->position(), n->eulerAngles(), n->localScale(), IsSleep));
 }
 
-std::optional<ObjData> ObjProperty::_GetDate(const std::string& SN) const {
+std::optional<ObjData> ObjProperty::RecordFor(const std::string& SN) const {
   auto it = ObjDataDic.find(SN);
   if (it == ObjDataDic.end()) return std::nullopt;
   return it->second;

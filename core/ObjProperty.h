@@ -29,7 +29,7 @@ class ObjProperty : public Component {
   virtual void Init();
   virtual void _SetDate(const std::string& SN, bool IsSleep = false);
   /// The record for `SN`, or none.
-  virtual std::optional<ObjData> _GetDate(const std::string& SN) const;
+  virtual std::optional<ObjData> RecordFor(const std::string& SN) const;
   virtual void _RemoveDate(const std::string& Sn);
 
   static void Bind(TypeBuilder<ObjProperty>& t);

@@ -14,6 +14,7 @@
 #include "core/RigNames.h"
 #include "core/SharedSparkle.h"
 #include "core/ThingHooks.h"
+#include "core/TownNames.h"
 #include "engine/anim/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,7 +31,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -100,7 +101,7 @@ void OrderContrl::ClearLastParent() {
   LastParents.clear();
 }
 
-bool OrderContrl::InLastPareanrtsList(const Node* tf) const {
+bool OrderContrl::InLastParents(const Node* tf) const {
   for (const auto& p : LastParents)
     if (p.get() == tf) return true;
   return false;
@@ -181,7 +182,7 @@ void OrderContrl::MakeEatFx() {
 
 void OrderContrl::OnLift() {
   SetVesselsCount = 0;
-  AudionManager::GetInstance()->PlaySound(Random::Range(15, 19));
+  SoundPool::GetInstance()->PlaySound(Random::Range(15, 19));
   if (_type == ObjType::clothes && sprites.size() > 1 && Sr) Sr->sprite = sprites[1];
   if (sorting) sorting->sortingOrder = kCarriedSortingOrder;
   Node* parent = node()->parent();
@@ -193,7 +194,7 @@ void OrderContrl::OnLift() {
           if (slot->get() == this) slot->Reset();
       }
     }
-    if (parent->name() != "Grid") SetNullParent();
+    if (parent->name() != town::kTrayGrid) SetNullParent();
   } else {
     SetNullParent();
   }
@@ -258,7 +259,7 @@ void OrderContrl::Release() {
   }
   KillDotween();
   Node* parent = node()->parent();
-  if (!parent || parent->name() != "Grid")
+  if (!parent || parent->name() != town::kTrayGrid)
     if (!OutWorldBound()) SetVessels(false);
   if (Character) Character->GeneralFace();
 }
@@ -281,7 +282,7 @@ bool OrderContrl::OutWorldBound() {
   Bounds b = box->bounds();
   Vec3 at = node()->position();
   Vec3 back = at;
-  Node* uiNode = world()->Find("UICamera");
+  Node* uiNode = world()->Find(town::kUiCamera);
   Camera* ui = uiNode ? uiNode->GetComponent<Camera>() : nullptr;
   if (!ui) ui = Camera::main();  // a scene without the tray's camera still has a view
   if (ui) {
@@ -311,8 +312,8 @@ bool OrderContrl::OutWorldBound() {
 
 void OrderContrl::GetGround() {
   Node* root = node()->root();
-  if (root->name().find("Run") != std::string::npos) return;
-  Node* ground = root->Find("Ground");
+  if (root->name().find(town::kStreet) != std::string::npos) return;
+  Node* ground = root->Find(town::kGround);
   linearEquation = ground ? ground->GetComponent<LinearEquation>() : nullptr;
   if (!linearEquation) Log::Error(root->name(), " has no \"Ground\" line for ", node()->name());
 }

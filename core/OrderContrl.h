@@ -94,7 +94,7 @@ class OrderContrl : public ObjProperty {
 
   void SetLastParent(Node* tf);
   void ClearLastParent();
-  bool InLastPareanrtsList(const Node* tf) const;
+  bool InLastParents(const Node* tf) const;
   /// The sorting order of a thing at rest (0), as a release leaves it.
   void ResetSortingOrder();
   void KillDotween();

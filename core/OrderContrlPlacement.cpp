@@ -7,6 +7,7 @@
 #include "core/LinearEquation.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
+#include "core/TownNames.h"
 #include "engine/base/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
@@ -54,7 +55,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
   if (node()->name().find(rig::kGarment) != std::string::npos && type == ObjType::clothes)
     node()->SetLocalScale({1.5f, 1.5f, 1});
   Node* vessel = CantComeIn ? nullptr : CanMoveArea();
-  if (vessel && !InLastPareanrtsList(vessel)) {
+  if (vessel && !InLastParents(vessel)) {
     auto* vesselOrder = vessel->GetComponent<OrderContrl>();
     float floor = vesselOrder->Collider2d ? vesselOrder->Collider2d->bounds().min().y : bottom.y;
     // On a tie the ground wins.
@@ -76,7 +77,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
 }
 
 void OrderContrl::FallToGround(float ground, bool keepLastParent) {
-  if (Node* groundNode = world()->FindWithTag("Ground")) SetParent(groundNode);
+  if (Node* groundNode = world()->FindWithTag(town::kGround)) SetParent(groundNode);
   Tweens::Rotate(node(), Vec3::zero(), 0.15f);
   if (!keepLastParent) LastParent = linearEquation ? linearEquation->node() : nullptr;
   Bounds b = BoxBounds();

@@ -1,6 +1,6 @@
 #include "core/OrderContrl.h"
 #include "engine/render/SpriteRenderer.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -13,7 +13,7 @@ constexpr int kStainSound = 5;
 void OrderContrl::Stain() {
   if (!Wz) return;
   WashStain_time = kStainSeconds;
-  AudionManager::GetInstance()->PlaySound(kStainSound);
+  SoundPool::GetInstance()->PlaySound(kStainSound);
 }
 
 }  // namespace tt

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/SceneContrl.h"
-#include "services/AudionManager.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -71,7 +71,7 @@ void BGContrl::Start() {
 }
 
 void BGContrl::Flip() {
-  AudionManager::GetInstance()->PlaySound(kDayNightSound);
+  SoundPool::GetInstance()->PlaySound(kDayNightSound);
   ++SM_Count;
 }
 

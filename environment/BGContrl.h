@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflection/BindFwd.h"
-#include "scenes/DayNight.h"
+#include "scenes/switching/DayNight.h"
 
 namespace tt {
 

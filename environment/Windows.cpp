@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/Node.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 
 namespace tt {
 

@@ -101,6 +101,11 @@ if [[ ! -d $prefix/include/nlohmann ]]; then
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 fi
 
+# The page packs content/, whose sounds a desktop tool synthesises from their recipes into
+# content/sound/generated: that part of the desktop build (build/) comes first.
+TOYTOWN_BUILD_TARGET=sounds "$root/scripts/build.sh" "$root/build" > "$out/sounds.log" 2>&1 \
+  || { tail -40 "$out/sounds.log"; exit 1; }
+
 font=$(fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null || true)
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DTOYTOWN_WEB_DEPS="$prefix" \
   ${font:+-DTOYTOWN_WEB_FONT="$font"} > "$out/configure.log" 2>&1 || { cat "$out/configure.log"; exit 1; }

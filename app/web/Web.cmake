@@ -46,7 +46,9 @@ function(toytown_web_page target)
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${TOYTOWN_WEB_FONT}@/fonts/font.ttc")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js)
+  # Packed at the link: any change to the content (the synthesised sounds too) links anew.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${content})
 endfunction()
 
 # CMake knows no whole-archive linking for emscripten; its linker has it.

@@ -216,3 +216,8 @@ bool RegisterComponent(const char* name) {
 /// Makes a component type known to content under its class name.
 #define TT_REGISTER_COMPONENT(T) \
   [[maybe_unused]] static const bool tt_registered_##T = ::tt::RegisterComponent<T>(#T)
+
+/// Makes a component type known to content under the name content knows it by, where the
+/// class carries a clearer one (docs/glossary.md lists them).
+#define TT_REGISTER_COMPONENT_AS(T, contentName) \
+  [[maybe_unused]] static const bool tt_registered_##T = ::tt::RegisterComponent<T>(contentName)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/CameraView.h"
-#include "engine/render/CameraViews.h"
+#include "engine/render/CameraViewSource.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Screen.h"
-#include "engine/render/CameraViews.h"
+#include "engine/render/CameraViewSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -58,7 +58,7 @@ void BartonOtherEvents::MuralClick() {
 void BartonOtherEvents::UnLock() {
   if (Unlock || !Key || !LockPoint) return;
   if (Vec2::Distance(Key->position().xy(), LockPoint->position().xy()) >= kKeyReach) return;
-  AudionManager::GetInstance()->PlaySound(kUnlockSound);
+  SoundPool::GetInstance()->PlaySound(kUnlockSound);
   state_unlock = UAC_kl_lock ? UAC_kl_lock->animation.Play("开锁", 1) : nullptr;
   Unlock = true;
   PlaySharedSparkle(*world(), Key->position());

@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "locations/barn/egg.h"
-#include "scenes/ModelButton.h"
-#include "services/AudionManager.h"
+#include "scenes/buttons/ModelButton.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -44,7 +44,7 @@ void Incubator::MoveFrontParts(float dz) {
 
 void Incubator::OnClick() {
   if (!Door || !Door2) return;
-  AudionManager::GetInstance()->PlaySound(kDoorSound);
+  SoundPool::GetInstance()->PlaySound(kDoorSound);
   Door->SetActive(!Door->activeSelf());
   Door2->SetActive(!Door2->activeSelf());
   const bool open = !Door->activeSelf();
@@ -68,7 +68,7 @@ void Incubator::Hatch() {
     if (!Light) continue;
     Tweens::Fade(Light.get(), 1, 1).OnComplete([this] {
       if (Light) Light->color = Color::clear();
-      AudionManager::GetInstance()->PlaySound(kHatchSound);
+      SoundPool::GetInstance()->PlaySound(kHatchSound);
     });
   }
 }

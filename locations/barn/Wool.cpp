@@ -9,8 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -38,7 +38,7 @@ void Wool::Compound() {
         !OrderContrl::Intersects(Myself->bounds(), other->Myself->bounds(), node(), other->node()))
       continue;
     MyAnalytics::LogEvent("羊圈羊毛合成");
-    AudionManager::GetInstance()->PlaySound(kSound);
+    SoundPool::GetInstance()->PlaySound(kSound);
     Become(Random::Range(0, 2));
     if (system) {
       system->node()->SetPosition(node()->position());

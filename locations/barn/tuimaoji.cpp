@@ -7,8 +7,8 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "locations/barn/Sheep.h"
-#include "services/AudionManager.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -44,7 +44,7 @@ bool tuimaoji::tuimao() {
 }
 
 void tuimaoji::OnDragMove() {
-  auto& pool = *AudionManager::GetInstance();
+  auto& pool = *SoundPool::GetInstance();
   if (!tuimao())
     pool.PauseSound(kSound);
   else if (!pool.IsPlaying(kSound))

@@ -2,7 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "locations/farmland/Container_Soil.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 
 namespace tt {
 

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "locations/farmland/Flower.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -170,7 +170,7 @@ void Container_Soil::StageEnd() {
   _UAC->animation.Play("hd");
   ++Index;
   if (Index < static_cast<int>(DragonModels.size())) return;
-  AudionManager::GetInstance()->PlaySound(2);
+  SoundPool::GetInstance()->PlaySound(2);
   Tip(nullptr);
   _UAC->animation.Play("dj");
   if (auto it = flowerDic.find(PlantName); it != flowerDic.end() && it->second)

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "locations/farmland/Beds.h"
 #include "locations/farmland/Container_Soil.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 
 namespace tt {
 

@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "locations/florist/FloristOtherEvents.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -77,7 +77,7 @@ CompoundContrl* CompoundContrl::CanCompound() {
 }
 
 void CompoundContrl::Compound() {
-  AudionManager::GetInstance()->PlaySound(1);
+  SoundPool::GetInstance()->PlaySound(1);
   CompoundContrl* partner = CanCompound();
   if (!partner) return;
   partner->node()->SetActive(false);

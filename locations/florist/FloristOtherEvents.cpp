@@ -2,7 +2,7 @@
 
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Sprite.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

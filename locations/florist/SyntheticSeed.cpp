@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

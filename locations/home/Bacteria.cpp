@@ -1,6 +1,7 @@
 #include "locations/home/Bacteria.h"
 
 #include "core/SharedSparkle.h"
+#include "core/TownNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
@@ -10,8 +11,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/ModelButton.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/buttons/ModelButton.h"
+#include "scenes/camera/MoveCamera.h"
 
 namespace tt {
 
@@ -30,7 +31,7 @@ TT_REGISTER_COMPONENT(Bacteria);
 void Bacteria::Awake() {
   if (Camera* main = Camera::main()) {
     moveCamera = main->GetComponent<MoveCamera>();
-    Canvas = main->node()->Find("Canvas");
+    Canvas = main->node()->Find(town::kControls);
   }
   StartPos = node()->localPosition().xy();
   TweenAnimation = GetComponent<tt::TweenAnimation>();
@@ -126,7 +127,7 @@ void Bacteria::OnClick() {
 
 void Bacteria::ShowControls(bool on) {
   if (Canvas) Canvas->SetActive(on);
-  if (Node* controls = node()->root()->Find("Canvas")) controls->SetActive(on);
+  if (Node* controls = node()->root()->Find(town::kControls)) controls->SetActive(on);
 }
 
 void Bacteria::Close() {

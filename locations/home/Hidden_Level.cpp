@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 
 namespace tt {
 

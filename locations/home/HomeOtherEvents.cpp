@@ -11,9 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/DayNight.h"
-#include "scenes/SceneContrl.h"
-#include "services/AudionManager.h"
+#include "scenes/switching/DayNight.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -116,9 +116,7 @@ void HomeOtherEvents::PlayOpenOrClose(int clicks) {
 void HomeOtherEvents::Bx1() { PlayOpenOrClose(++bx1); }
 void HomeOtherEvents::Bx2() { PlayOpenOrClose(++bx2); }
 
-void HomeOtherEvents::PlayAudioBtn() {
-  AudionManager::GetInstance()->PlaySound(Random::Range(15, 19));
-}
+void HomeOtherEvents::PlayAudioBtn() { SoundPool::GetInstance()->PlaySound(Random::Range(15, 19)); }
 
 void HomeOtherEvents::PlayAudio(Node* audio) {
   AudioSource* a = audio ? audio->GetComponent<AudioSource>() : nullptr;

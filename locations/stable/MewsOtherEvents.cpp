@@ -7,9 +7,9 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "scenes/DayNight.h"
-#include "scenes/SceneContrl.h"
-#include "services/MyAnalytics.h"
+#include "scenes/switching/DayNight.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

@@ -7,7 +7,7 @@
 #include "engine/reflection/Reflection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

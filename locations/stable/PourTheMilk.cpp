@@ -11,7 +11,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "locations/stable/MilkWithCow.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

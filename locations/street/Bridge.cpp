@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "locations/street/MoveCar.h"
+#include "locations/street/CarByTouch.h"
 
 namespace tt {
 

@@ -4,9 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/scene/World.h"
-#include "locations/street/MoveCar.h"
-#include "scenes/ModelButton.h"
-#include "services/AudionManager.h"
+#include "locations/street/CarByTouch.h"
+#include "scenes/buttons/ModelButton.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -45,7 +45,7 @@ bool Driver::NearCar() const {
 
 void Driver::dragevent() {
   if (!NearCar()) return;
-  AudionManager::GetInstance()->PlaySound(kDriverSound);
+  SoundPool::GetInstance()->PlaySound(kDriverSound);
   if (Car->childCount() > kSeatedDriverChild)
     Car->GetChild(kSeatedDriverChild)->SetActive(true);
   else

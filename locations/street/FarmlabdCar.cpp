@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -69,7 +69,7 @@ void FarmlabdCar::Test() {
   const Vec2 right{mine.max().x, mine.center.y};
   const Vec2 left{bounds.min().x, bounds.center.y};
   if (Vec2::Distance(right, left) >= kCoupleDistance) return;
-  AudionManager::GetInstance()->PlaySound(kHitchSound);
+  SoundPool::GetInstance()->PlaySound(kHitchSound);
   if (Myself) {
     Myself->SetEnabled(false);
     Myself->KillDotween();

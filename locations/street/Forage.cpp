@@ -4,7 +4,7 @@
 #include "core/OrderContrl.h"
 #include "engine/render/ParticleSystem.h"
 #include "locations/street/MakeForage.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 
 namespace tt {
 
@@ -29,7 +29,7 @@ void Forage::EatIt() {
     Node* mouth = animal->node()->Find("mouth");
     if (!mouth || !mouth->activeInHierarchy()) continue;
     if (Vec2::Distance(at, mouth->position().xy()) >= kMouthReach) continue;
-    AudionManager::GetInstance()->PlaySound(kForageSound);
+    SoundPool::GetInstance()->PlaySound(kForageSound);
     if (particle) {
       particle->node()->SetPosition(mouth->position());
       particle->Play();

@@ -19,7 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "locations/street/Forage.h"
-#include "scenes/DragMoveCam.h"
+#include "scenes/camera/DragMoveCam.h"
 
 namespace tt {
 

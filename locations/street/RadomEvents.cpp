@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "locations/street/Land.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 
 namespace tt {
 

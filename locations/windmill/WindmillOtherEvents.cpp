@@ -8,7 +8,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 
 namespace tt {
 

@@ -17,7 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
 #include "environment/BGContrl.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 #include "tests/support/Recorder.h"
 
@@ -27,7 +27,7 @@ namespace tt::test {
 /// on the reference screen, with the run-long statics as a fresh program has them.
 struct TownScene {
   LogCapture log;
-  AssetDatabase assets{"content"};
+  AssetDatabase assets;
   Device device{nullptr, nullptr};
   World w;
   SceneContrl* sc = nullptr;
@@ -35,7 +35,10 @@ struct TownScene {
 
   /// The screen's size decides the street's follow offset on the switcher's first frame.
   /// With a back end the town draws through it from its first frame, as the program does.
-  explicit TownScene(int width = 1920, int height = 1080, RenderBackend* backend = nullptr) {
+  /// `content` is the folder the town is read from.
+  explicit TownScene(int width = 1920, int height = 1080, RenderBackend* backend = nullptr,
+                     const std::string& content = "content")
+      : assets(content) {
     Log::SetConsole(false);
     ResetGameStatics();
     assets.MakeCurrent();

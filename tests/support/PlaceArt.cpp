@@ -155,9 +155,7 @@ std::vector<std::string> FloatingPictures(const Node& place) {
   }
   const Contacts contacts(pictures);
   std::vector<std::string> found;
-  bool outdoors = false;
-  for (const Clound* c : place.GetComponentsInChildren<Clound>()) outdoors = outdoors || c;
-  if (outdoors) {
+  if (!place.GetComponentsInChildren<Clound>().empty()) {  // out of doors
     std::vector<bool> members(pictures.size());
     std::vector<int> seeds;
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -1,6 +1,6 @@
 // The scenes floor's part of the reset between tests, linked into programs on that floor.
-#include "scenes/SceneContrl.h"
-#include "scenes/ToScene.h"
+#include "scenes/switching/EngineSceneOps.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/support/GameStatics.h"
 
 namespace tt::test {

@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/support/Recorder.h"
 
 namespace tt::test {

@@ -75,7 +75,7 @@ TEST(Holding, ASecondThingInAFullHandDropsTheFirstAtFullSize) {
   ASSERT_TRUE(block->TakeThing());
   EXPECT_EQ(cat->OrderLeft.get(), block);
   EXPECT_NE(ball->node()->parent(), cat->node()->Find("zuoshou"));
-  EXPECT_TRUE(ball->InLastPareanrtsList(cat->node()));
+  EXPECT_TRUE(ball->InLastParents(cat->node()));
   t.Seconds(0.35f);
   EXPECT_NEAR(ball->node()->localScale().x, 1, 1e-4);
   EXPECT_NEAR(block->node()->localScale().x, 0.5f, 1e-4);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "characters/ArmatureUtil.h"
-#include "characters/PlayerDragonRese.h"
+#include "characters/PlayOnce.h"
 #include "engine/base/Random.h"
 #include "tests/characters/CharactersFixture.h"
 
@@ -195,11 +195,11 @@ TEST(PlayFinish, TheCallbackMayChainAnotherAnimationIntoTheSameVariable) {
   EXPECT_EQ(state->name(), "dj_2");
 }
 
-TEST(PlayerDragonRese, PlaysOnceThenReturnsToTheDefaultAndBlankNamesDoNothing) {
+TEST(PlayOnce, PlaysOnceThenReturnsToTheDefaultAndBlankNamesDoNothing) {
   World w;
   Node* n = w.CreateNode("cow");
   Armature* arm = MakeArmature(n, {"idle", "moo"});
-  auto* p = n->AddComponent<PlayerDragonRese>();
+  auto* p = n->AddComponent<PlayOnce>();
   p->DefaulStateName = "idle";
   int played = 0, over = 0;
   p->PlayEvent.AddListener([&] { ++played; });

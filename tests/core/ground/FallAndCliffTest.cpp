@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt {
@@ -15,9 +15,9 @@ using test::BlankSprite;
 using test::Town;
 
 struct SoundTown : Town {
-  AudionManager* pool;
+  SoundPool* pool;
   SoundTown() {
-    pool = AudionManager::GetInstance();
+    pool = SoundPool::GetInstance();
     for (int i = 0; i < 22; ++i) pool->AddSound(AudioClip::CreateSilent("clip", 1));
   }
   OrderContrl* Egg(Vec3 at) {

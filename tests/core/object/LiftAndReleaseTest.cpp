@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SortingGroup.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {
@@ -15,9 +15,9 @@ using test::Town;
 
 // A town whose sound pool holds 22 silent clips, as the scene switcher registers them.
 struct PlayTown : Town {
-  AudionManager* pool;
+  SoundPool* pool;
   PlayTown() {
-    pool = AudionManager::GetInstance();
+    pool = SoundPool::GetInstance();
     for (int i = 0; i < 22; ++i)
       pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 1));
     Frames(1);

@@ -126,7 +126,7 @@ TEST(Placement, ARefusingVesselIsNotOfferedAgainAndCantComeInSkipsVessels) {
   OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 1}});
   o->SetVessels(false);
   EXPECT_EQ(o->node()->parent(), outer->node());
-  EXPECT_TRUE(o->InLastPareanrtsList(inner->node()));
+  EXPECT_TRUE(o->InLastParents(inner->node()));
   EXPECT_EQ(o->SetVesselsCount, 2);
 
   OrderContrl* shy =
@@ -295,7 +295,7 @@ TEST(Containers, ADeskKeepsObjectsOverItAndRefusesOnesBesideIt) {
   OrderContrl* plank = t.Thing({"plank", ObjType::other, {0, -1}, {5, 1}});
   plank->SetVessels(false);
   EXPECT_EQ(plank->node()->parent(), t.groundNode);
-  EXPECT_TRUE(plank->InLastPareanrtsList(desk->node()));
+  EXPECT_TRUE(plank->InLastParents(desk->node()));
 }
 
 TEST(Containers, APointSnapsOneObjectAndSeatsAuthoredChildren) {

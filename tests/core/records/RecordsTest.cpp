@@ -16,17 +16,17 @@ TEST(Records, StartPlacesAndSavedPlacementsBySlot) {
     o.StartData = {{start, "Farmland"}};
   });
   cat->node()->SetLocalScale({2, 2, 1});
-  auto farmRecord = cat->_GetDate("Farmland");
+  auto farmRecord = cat->RecordFor("Farmland");
   ASSERT_TRUE(farmRecord);
   EXPECT_EQ(farmRecord->Parent.get(), start);
   EXPECT_EQ(farmRecord->Position, (Vec3{4, -1, 0}));
   EXPECT_EQ(farmRecord->LacalScale, Vec3::one());  // its scale when it was created
-  EXPECT_FALSE(cat->_GetDate("Mews"));
+  EXPECT_FALSE(cat->RecordFor("Mews"));
 
   cat->_SetDate("Home", true);
   cat->SetPosition({-2, 0, 0});
   cat->_SetDate("Home");
-  auto home = cat->_GetDate("Home");
+  auto home = cat->RecordFor("Home");
   ASSERT_TRUE(home);
   EXPECT_EQ(home->Position, (Vec3{-2, 0, 0}));
   EXPECT_FALSE(home->IsSleep);
@@ -35,7 +35,7 @@ TEST(Records, StartPlacesAndSavedPlacementsBySlot) {
 
   cat->_RemoveDate("Mews");
   cat->_RemoveDate("Home");
-  EXPECT_FALSE(cat->_GetDate("Home"));
+  EXPECT_FALSE(cat->RecordFor("Home"));
   EXPECT_EQ(cat->ObjDataDic.size(), 1u);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/CameraViews.h"
+#include "engine/render/CameraViewSource.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/RectTransform.h"

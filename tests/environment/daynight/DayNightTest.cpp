@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "environment/BGContrl.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/scenes/TownScene.h"
 
 namespace tt {
@@ -166,7 +166,7 @@ TEST(DayNight, EveryOperationSkipsArtworkThePlaceDoesNotHave) {
   w.MakeCurrent();
   BGContrl::SM_Count = 0;
   for (int i = 0; i < 22; ++i)  // the numbered sounds, 14 among them
-    AudionManager::GetInstance()->AddSound(AudioClip::CreateSilent("n" + std::to_string(i), 1));
+    SoundPool::GetInstance()->AddSound(AudioClip::CreateSilent("n" + std::to_string(i), 1));
   auto* bg = w.CreateNode("Main Camera")->AddComponent<BGContrl>();
   test::StepFrames(w, 1);
   bg->DayFollowsNight();

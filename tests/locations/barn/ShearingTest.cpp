@@ -6,7 +6,7 @@
 #include "locations/barn/Sheep.h"
 #include "locations/barn/Wool.h"
 #include "locations/barn/tuimaoji.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {
@@ -31,10 +31,10 @@ struct Pen : Town {
     OrderContrl* tool = Thing({"tuimaoji", ObjType::other, {6, 0, 0}, {0.6f, 0.4f}});
     clipper = tool->node()->AddComponent<tuimaoji>();
     clipper->Sheeps = {sheep};
-    auto* pool = AudionManager::GetInstance();
+    auto* pool = SoundPool::GetInstance();
     for (int i = 0; i <= tuimaoji::kSound; ++i) pool->AddSound(AudioClip::CreateSilent("clip", 5));
   }
-  bool Humming() { return AudionManager::GetInstance()->IsPlaying(tuimaoji::kSound); }
+  bool Humming() { return SoundPool::GetInstance()->IsPlaying(tuimaoji::kSound); }
   /// Moves the clipper to `at` and reports one drag move, one frame.
   void Rub(Vec3 at) {
     clipper->node()->SetPosition(at);

@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "locations/farmland/Container_Soil.h"
 #include "locations/farmland/Flower.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/characters/CharactersFixture.h"
 
 namespace tt::test {
@@ -24,7 +24,7 @@ struct Farm : Town {
   Farm() {
     World::BuildScope scope(w);
     sparkle = w.CreateNode("eat")->AddComponent<ParticleSystem>();
-    auto* pool = AudionManager::GetInstance();
+    auto* pool = SoundPool::GetInstance();
     for (int i = 0; i < 3; ++i) pool->AddSound(AudioClip::CreateSilent("pool", 0.5f));
   }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
-#include "scenes/SceneData.h"
+#include "scenes/switching/SceneData.h"
 #include "tests/scenes/TownScene.h"
 
 // The farmland as the child sees it along its whole pan range: the field's things, the

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "locations/farmland/Kettle.h"
 #include "locations/farmland/SowSeed.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/locations/farmland/FarmlandFixture.h"
 
 namespace tt::test {
@@ -168,7 +168,7 @@ TEST(Soil, ABedRefusesWhatItCannotGrowAndCanStillBeSownAfterwards) {
     t.Frames(1);
     thing->SetVessels(false);
     EXPECT_NE(thing->node()->parent(), bed->node());
-    EXPECT_FALSE(thing->InLastPareanrtsList(bed->node()));
+    EXPECT_FALSE(thing->InLastParents(bed->node()));
     EXPECT_FALSE(bed->Have);
     EXPECT_FALSE(bed->ChildOrder);
     EXPECT_EQ(t.log.Contains("grows no crop", LogLevel::Error), c.errorLine);

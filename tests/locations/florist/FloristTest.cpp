@@ -7,7 +7,7 @@
 #include "locations/florist/CompoundContrl.h"
 #include "locations/florist/FloristOtherEvents.h"
 #include "locations/florist/SyntheticSeed.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {
@@ -25,7 +25,7 @@ struct Shop : Town {
       events->sprites.push_back(BlankSprite(0.8f, 1, b));
     sparkle = w.CreateNode("eat")->AddComponent<ParticleSystem>();
     for (int i = 0; i < 3; ++i)
-      AudionManager::GetInstance()->AddSound(AudioClip::CreateSilent("pool", 0.5f));
+      SoundPool::GetInstance()->AddSound(AudioClip::CreateSilent("pool", 0.5f));
   }
   CompoundContrl* Flower(CompoundType kind, Vec3 at) {
     OrderContrl* o = Thing({"flower", ObjType::other, at, {0.4f, 0.6f}});
@@ -34,7 +34,7 @@ struct Shop : Town {
     c->_CompoundType = kind;
     return c;
   }
-  bool CompoundSoundPlays() { return AudionManager::GetInstance()->IsPlaying(1); }
+  bool CompoundSoundPlays() { return SoundPool::GetInstance()->IsPlaying(1); }
 };
 
 using K = CompoundType;

@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "locations/home/Bacteria.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {

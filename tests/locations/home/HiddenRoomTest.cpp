@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "locations/home/Hidden_Level.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt {

@@ -8,7 +8,7 @@
 #include "locations/home/Bacteria.h"
 #include "locations/home/Clock.h"
 #include "locations/home/HomeOtherEvents.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/scenes/LampGlow.h"
 #include "tests/scenes/TownScene.h"
 #include "tests/support/Pixels.h"

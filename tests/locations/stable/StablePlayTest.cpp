@@ -9,7 +9,7 @@
 #include "locations/stable/MewsOtherEvents.h"
 #include "locations/stable/MilkWithCow.h"
 #include "locations/stable/PourTheMilk.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/MoveCamera.h"
 #include "tests/scenes/LampGlow.h"
 #include "tests/scenes/TownScene.h"
 

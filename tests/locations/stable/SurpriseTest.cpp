@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "locations/stable/MewsOtherEvents.h"
-#include "scenes/DayNight.h"
-#include "scenes/SceneContrl.h"
+#include "scenes/switching/DayNight.h"
+#include "scenes/switching/SceneContrl.h"
 #include "tests/locations/stable/StableFixture.h"
 
 namespace tt::test {

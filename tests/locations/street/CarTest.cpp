@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ModelDrag.h"
-#include "locations/street/CarMove.h"
+#include "locations/street/CarByKeys.h"
 #include "locations/street/Driver.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 #include "tests/locations/street/StreetFixture.h"
 
 namespace tt::test {

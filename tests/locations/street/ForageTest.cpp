@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "locations/street/Forage.h"
 #include "locations/street/MakeForage.h"
-#include "scenes/DragMoveCam.h"
+#include "scenes/camera/DragMoveCam.h"
 #include "tests/locations/street/StreetFixture.h"
 
 namespace tt::test {

@@ -5,7 +5,7 @@
 #include "locations/street/Land.h"
 #include "locations/street/RadomEvents.h"
 #include "locations/street/Trigger.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 #include "tests/locations/street/StreetFixture.h"
 
 namespace tt::test {

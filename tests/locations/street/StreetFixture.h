@@ -4,8 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TweenAnimation.h"
-#include "locations/street/MoveCar.h"
-#include "services/AudionManager.h"
+#include "locations/street/CarByTouch.h"
+#include "services/sound/SoundPool.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {
@@ -19,11 +19,10 @@ struct Street : Town {
 
   Street() {
     for (int i = 0; i < 22; ++i)
-      AudionManager::GetInstance()->AddSound(
-          AudioClip::CreateSilent("clip" + std::to_string(i), 2));
+      SoundPool::GetInstance()->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 2));
   }
 
-  bool SoundPlaying(int n) { return AudionManager::GetInstance()->IsPlaying(n); }
+  bool SoundPlaying(int n) { return SoundPool::GetInstance()->IsPlaying(n); }
 
   Node* Box2D(const char* name, Node* parent, Vec3 at, Vec2 size, bool trigger) {
     Node* n = w.CreateNode(name, parent ? parent : home);

@@ -8,11 +8,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "locations/street/Bridge.h"
+#include "locations/street/CarByTouch.h"
 #include "locations/street/Forage.h"
 #include "locations/street/Land.h"
-#include "locations/street/MoveCar.h"
 #include "locations/street/Trigger.h"
-#include "scenes/ModelButton.h"
+#include "scenes/buttons/ModelButton.h"
 #include "tests/scenes/TownScene.h"
 
 // A child's gestures in the real town: the driver seated with the mouse, the whole road

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "engine/anim/Armature.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "environment/ambient/Clound.h"
+#include "scenes/switching/Place.h"
 #include "tests/scenes/TownScene.h"
 #include "tests/support/PlaceArt.h"
 
@@ -111,15 +113,7 @@ TEST(PlaceArtChecks, APieceOfAnArmatureApartFromItsBodyIsFoundIndoorsToo) {
   EXPECT_EQ(found[0], "Barn/cow/tail: apart from Barn/cow/body");
 }
 
-struct Place {
-  const char* name;
-  Vec3 door;
-};
-const Place kPlaces[] = {{"Home", {-7.5f, -1.5f, 0}},    {"Farmland", {-4.5f, -1.5f, 0}},
-                         {"Florist", {-1.5f, -1.5f, 0}}, {"Mews", {1.5f, -1.5f, 0}},
-                         {"Barton", {4.5f, -1.5f, 0}},   {"Windmill", {7.5f, -1.5f, 0}}};
-
-void ExpectFinished(const TownScene& t, const char* place) {
+void ExpectFinished(const TownScene& t, const std::string& place) {
   SCOPED_TRACE(place);
   Node* root = t.Find(place);
   ASSERT_NE(root, nullptr);
@@ -134,17 +128,18 @@ TEST(PlaceArt, EveryPlaceAsAChildEntersItHasNoSeamAndNothingLeftInTheAir) {
   TownScene t;
   t.Seconds(1);
   ExpectFinished(t, "Run");
-  for (const Place& p : kPlaces) {
-    t.Tap(p.door);
+  for (const std::string& place : t.Places()) {
+    // The middle of the place's door on the street.
+    t.Tap(t.Find(place)->GetComponent<Place>()->Door->GetComponent<BoxCollider>()->bounds().center);
     t.Seconds(6);  // the loading panel hides after 5 s
-    ExpectFinished(t, p.name);
+    ExpectFinished(t, place);
     // The back control, in the screen's top left corner.
     Input& input = t.w.Get<Input>();
     input.PressMouse({120, 960});
     t.Frames(1);
     input.ReleaseMouse({120, 960});
     t.Seconds(6);
-    ASSERT_TRUE(t.Find("Run")->activeInHierarchy()) << "back on the street from " << p.name;
+    ASSERT_TRUE(t.Find("Run")->activeInHierarchy()) << "back on the street from " << place;
   }
   EXPECT_EQ(t.Errors(), 0);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,9 +62,9 @@ TEST(TownTour, FromTheTitleThroughEveryPlaceAndBackWithoutAnErrorLine) {
   // other picture a place's own visit adds.
   std::set<std::string> shots = {"01_title", "02_loading", "03_street", "04_street_again"};
   for (size_t i = 0; i < places.size(); ++i) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02zu", i + 1);
-    shots.insert("places/" + std::string(number) + "_" + places[i]);
+    std::string number = std::to_string(i + 1);
+    if (number.size() < 2) number.insert(0, "0");
+    shots.insert("places/" + number + "_" + places[i]);
   }
   for (const auto& png : fs::directory_iterator(dir / "shot_places"))
     shots.insert("places/" + png.path().stem().string());

@@ -12,11 +12,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "scenes/ModelButton.h"
-#include "scenes/MoveCamera.h"
-#include "scenes/SpriteButton.h"
-#include "services/LogError.h"
-#include "services/Prompt_Dialog_Box.h"
+#include "scenes/buttons/ModelButton.h"
+#include "scenes/buttons/SpriteButton.h"
+#include "scenes/camera/MoveCamera.h"
+#include "services/log/LogError.h"
+#include "services/ui/Prompt_Dialog_Box.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {

@@ -5,10 +5,10 @@
 #include "engine/reflection/ContentJson.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/CamTarget.h"
-#include "scenes/CameraUtil.h"
-#include "scenes/DragMoveCam.h"
-#include "scenes/MoveCamera.h"
+#include "scenes/camera/CamTarget.h"
+#include "scenes/camera/CameraUtil.h"
+#include "scenes/camera/DragMoveCam.h"
+#include "scenes/camera/MoveCamera.h"
 
 namespace tt {
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "scenes/MoveCamera.h"
-#include "services/AudionManager.h"
+#include "scenes/camera/MoveCamera.h"
+#include "services/sound/SoundPool.h"
 #include "tests/core/CoreFixture.h"
 
 namespace tt::test {
@@ -21,11 +21,11 @@ struct PanSettings {
 /// its pixel x / 100 - 9.6 whatever the pan.
 struct PanTown : Town {
   MoveCamera* pan;
-  AudionManager* pool;
+  SoundPool* pool;
 
   explicit PanTown(PanSettings l = {}) {
     // The pick-up sounds are 15 to 18, as the scene switcher registers them.
-    pool = AudionManager::GetInstance();
+    pool = SoundPool::GetInstance();
     for (int i = 0; i < 22; ++i)
       pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 1));
     pan = camera->node()->AddComponent<MoveCamera>();

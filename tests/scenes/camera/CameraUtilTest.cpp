@@ -3,7 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/CameraUtil.h"
+#include "scenes/camera/CameraUtil.h"
 
 namespace tt {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/DragMoveCam.h"
+#include "scenes/camera/DragMoveCam.h"
 #include "tests/scenes/camera/CameraFixture.h"
 
 namespace tt {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
-#include "scenes/CamTarget.h"
-#include "scenes/CameTaget.h"
+#include "scenes/camera/CamTarget.h"
+#include "scenes/camera/FollowTargetX.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -29,7 +29,7 @@ TEST(CamTarget, FollowsTheTargetWhileItsPlaceIsActive) {
   EXPECT_EQ(cam->position(), (Vec3{1, 0, -10}));
 }
 
-TEST(CameTaget, FollowsTheTargetXBetweenFixedBounds) {
+TEST(FollowTargetX, FollowsTheTargetXBetweenFixedBounds) {
   struct Case {
     float targetX, x, y, z;
   } cases[] = {
@@ -43,7 +43,7 @@ TEST(CameTaget, FollowsTheTargetXBetweenFixedBounds) {
     Node* target = w.CreateNode("car");
     Node* cam = w.CreateNode("cam");
     cam->SetPosition({0, 2, -10});
-    auto* follow = cam->AddComponent<CameTaget>();
+    auto* follow = cam->AddComponent<FollowTargetX>();
     follow->Target = target;
     follow->offset = {1, 0, 0};
     target->SetPosition({c.targetX, 7, 0});

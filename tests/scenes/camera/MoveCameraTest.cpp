@@ -29,7 +29,7 @@ TEST(MoveCamera, FirstFrameRegistersTheCommonSoundsInOrder) {
   AssetDatabase assets("content");
   assets.MakeCurrent();
   test::Town t;
-  AudionManager* pool = AudionManager::GetInstance();
+  SoundPool* pool = SoundPool::GetInstance();
   t.camera->node()->AddComponent<MoveCamera>();
   t.Frames(1);
   ASSERT_EQ(pool->SoundPoolList.size(), 5u);

@@ -16,10 +16,10 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "scenes/MapOnClick.h"
-#include "scenes/ModelButton.h"
-#include "services/GrownUpGate.h"
-#include "services/MyAnalytics.h"
+#include "scenes/appmap/MapOnClick.h"
+#include "scenes/buttons/ModelButton.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/store/GrownUpGate.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {

@@ -6,9 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "scenes/Map.h"
-#include "scenes/UI_Control_ScrollFlow.h"
-#include "scenes/UI_Control_ScrollFlow_Item.h"
+#include "scenes/appmap/Map.h"
+#include "scenes/appmap/UI_Control_ScrollFlow.h"
+#include "scenes/appmap/UI_Control_ScrollFlow_Item.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/Recorder.h"
 

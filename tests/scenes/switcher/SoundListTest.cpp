@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "scenes/MoveCamera.h"
-#include "scenes/SceneContrl.h"
-#include "services/AudionManager.h"
+#include "scenes/camera/MoveCamera.h"
+#include "scenes/switching/SceneContrl.h"
+#include "services/sound/SoundPool.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -30,7 +30,7 @@ TEST(SceneContrlSounds, TheContentListIsNumberedBeforeTheCamerasCommonClips) {
     w.CreateNode("SceneContrl")->AddComponent<SceneContrl>()->clips = list;
   }
   test::StepFrames(w, 1);
-  auto& pool = AudionManager::GetInstance()->GetSoundPoolList();
+  auto& pool = SoundPool::GetInstance()->GetSoundPoolList();
   ASSERT_EQ(pool.size(), 27u);
   for (int i = 0; i < 22; ++i) EXPECT_EQ(pool[i]->clip, list[i]) << "sound " << i;
   for (int i = 22; i < 27; ++i) EXPECT_TRUE(pool[i]) << "common clip " << i;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "scenes/CamTarget.h"
-#include "scenes/MoveCamera.h"
-#include "services/MyAnalytics.h"
+#include "scenes/camera/CamTarget.h"
+#include "scenes/camera/MoveCamera.h"
+#include "services/analytics/MyAnalytics.h"
 #include "tests/scenes/TownScene.h"
 #include "tests/support/AppRun.h"
 

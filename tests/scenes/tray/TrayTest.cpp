@@ -6,9 +6,9 @@
 #include "characters/character.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/FitScroll.h"
-#include "scenes/ScrollAnimation.h"
-#include "scenes/ScrollItem.h"
+#include "scenes/tray/FitScroll.h"
+#include "scenes/tray/ScrollAnimation.h"
+#include "scenes/tray/ScrollItem.h"
 #include "tests/scenes/TownScene.h"
 
 namespace tt {

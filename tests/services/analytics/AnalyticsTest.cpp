@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/Recorder.h"
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
-#include "services/AudionManager.h"
+#include "services/sound/SoundPool.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -15,10 +15,10 @@ const char* kOutOfRange = "请检查下标顺序（超出音效列表边界）�
 TEST(SoundPool, NumbersFollowRegistrationAndBadNumbersPlayNothing) {
   Log::SetConsole(false);
   World w;
-  AudionManager* pool = AudionManager::GetInstance();
+  SoundPool* pool = SoundPool::GetInstance();
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->node()->name(), "AudionManager");
-  EXPECT_EQ(AudionManager::GetInstance(), pool);
+  EXPECT_EQ(SoundPool::GetInstance(), pool);
   for (int i = 0; i < 22; ++i)
     pool->AddSound(AudioClip::CreateSilent("clip" + std::to_string(i), 2));
   LogCapture log;
@@ -66,12 +66,12 @@ TEST(SoundPool, NumbersFollowRegistrationAndBadNumbersPlayNothing) {
 TEST(SoundPool, ANewPoolIsMadeOnceTheOldOneIsGone) {
   Log::SetConsole(false);
   World w;
-  AudionManager* first = AudionManager::GetInstance();
+  SoundPool* first = SoundPool::GetInstance();
   Ref<Node> firstNode(first->node());
   Destroy(first->node());
   test::StepFrames(w, 1);
   EXPECT_FALSE(firstNode);
-  AudionManager* second = AudionManager::GetInstance();
+  SoundPool* second = SoundPool::GetInstance();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->GetSoundPoolList().empty());
 }

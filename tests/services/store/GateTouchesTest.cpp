@@ -16,8 +16,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
-#include "services/GrownUpGate.h"
-#include "services/MyAnalytics.h"
+#include "services/analytics/MyAnalytics.h"
+#include "services/store/GrownUpGate.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/Recorder.h"
 

@@ -13,11 +13,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "services/Estimate.h"
-#include "services/GrownUpGate.h"
-#include "services/MyAlert.h"
-#include "services/SeverData.h"
-#include "services/recommendApp.h"
+#include "services/store/AppInfoAnswer.h"
+#include "services/store/Estimate.h"
+#include "services/store/GrownUpGate.h"
+#include "services/store/MyAlert.h"
+#include "services/store/recommendApp.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace tt {
@@ -288,7 +288,7 @@ TEST(MoreAppsRequest, AnswersParseWithMissingFieldsEmpty) {
   };
   for (const Case& c : cases) {
     std::string error;
-    auto d = SeverData::Parse(c.text, error);
+    auto d = AppInfoAnswer::Parse(c.text, error);
     ASSERT_EQ(d.has_value(), c.parses) << c.text;
     if (!d) {
       EXPECT_FALSE(error.empty());
@@ -298,7 +298,7 @@ TEST(MoreAppsRequest, AnswersParseWithMissingFieldsEmpty) {
     EXPECT_EQ(d->baseUrl, c.base) << c.text;
   }
   std::string error;
-  auto d = SeverData::Parse(R"({"apps":[{"icon":5},"odd",{"link":"L2"}]})", error);
+  auto d = AppInfoAnswer::Parse(R"({"apps":[{"icon":5},"odd",{"link":"L2"}]})", error);
   EXPECT_EQ(d->apps[0].icon, "");
   EXPECT_EQ(d->apps[2].link, "L2");
 }

@@ -2,6 +2,8 @@
 clipper and wool, the tap and bucket, the computer and mural, the cellar hatch, the cage, key
 and dinosaur."""
 from kit import circle, ellipse, rect, poly, path, stroke_path, limb, group, shade, star_points, heart_path
+import town
+from town import FLOOR_Y, TILE_W, indoor
 
 WOOD = "#c07a45"
 RED = "#d9534a"
@@ -35,7 +37,28 @@ def dropping(sheet):
         ellipse(24, 28, 20, 7, DUNG), ellipse(24, 19, 14, 6, DUNG), ellipse(24, 11, 8, 5, DUNG)])
 
 
+# The entrance on the street wears the barn's colours (wall, roof).
+ENTRANCE = ("#e49a84", "#7a4a3a")
+
+
+def backdrop():
+    def extras():
+        items = []
+        for x in range(75, TILE_W, 150):
+            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
+        # The big barn door under its gable.
+        items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
+        items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
+        for x in (972, 1206):
+            items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
+            items.append(stroke_path("M%d 444 L%d 848 M%d 444 L%d 848" % (x + 12, x + 210, x + 210, x + 12),
+                                     "#f3e6d0", 12))
+        return items
+    return indoor("#e49a84", "#e9cf7b", extras)
+
+
 def draw(sheet):
+    town.frame(sheet, "barn", backdrop(), *ENTRANCE)
     sheep(sheet)
     dropping(sheet)
     sheet.save("barn/henhouse.svg", 260, 240, [

@@ -5,6 +5,8 @@ import math
 
 from kit import (LINE, circle, ellipse, rect, poly, path, stroke_path, limb, group, shade,
                  outline, star_points)
+import town
+from town import bush, fence, outdoor
 
 SOIL = "#9a6236"
 LEAF = "#5bb04a"
@@ -244,7 +246,18 @@ def trees(sheet):
         sheet.save("farmland/fruit/%s.svg" % name, 56, 58, items)
 
 
+# The entrance on the street wears the farmland's colours (wall, roof).
+ENTRANCE = ("#f0d9a0", "#8fca63")
+
+
+def backdrop():
+    def extras(rnd):
+        return fence("#e8d6b0") + [bush(x, "#7fbf5a") for x in (520, 1380, 2010)]
+    return outdoor(11, "#8fca63", "#b98556", extras)
+
+
 def draw(sheet):
+    town.frame(sheet, "farmland", backdrop(), *ENTRANCE)
     soil(sheet)
     tips(sheet)
     stages(sheet)

@@ -1,8 +1,11 @@
 """The florist: three kinds of flower and their bouquets, and the seed machine with its
 colour buttons, colour drops and mixing swirl."""
 import math
+import random
 
 from kit import circle, ellipse, rect, path, stroke_path, limb, shade, poly, star_points, heart_path
+import town
+from town import TILE_W, indoor
 
 STEM = "#4f9a3e"
 LEAF = "#5bb04a"
@@ -97,7 +100,36 @@ def vase(sheet):
     sheet.save("florist/vase.svg", 90, 80, items, pivot=(0.5, 0))
 
 
+# The entrance on the street wears the florist's colours (wall, roof).
+ENTRANCE = ("#dff2e4", "#f58fae")
+ENTRANCE_DECOR = [circle(70 + i * 40, 200, 14, c) for i, c in
+              enumerate(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b", "#f58fae"])]
+
+
+def backdrop():
+    def extras():
+        items = []
+        # The shelves run from edge to edge and their pots keep one spacing across a seam.
+        for y in (330, 560):
+            items.append(rect(-10, y, TILE_W + 20, 24, "#b98b5e", line=0))
+            items.append(stroke_path("M0 %d L%d %d M0 %d L%d %d" % (y, TILE_W, y, y + 24, TILE_W, y + 24),
+                                     shade("#b98b5e", 0.6), 3))
+            for x in range(100, TILE_W, 200):
+                petal = random.Random(x + y).choice(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])
+                items.append(stroke_path("M%d %d L%d %d" % (x, y - 60, x, y - 120), "#6aa85a", 6))
+                items += [ellipse(x + dx, y - 92 + dy, 14, 8, "#8cc46f", rotate=r)
+                          for dx, dy, r in ((-16, 0, -30), (16, 4, 30))]
+                items += [circle(x + dx, y - 134 + dy, 13, petal)
+                          for dx, dy in ((0, -16), (15, -5), (9, 13), (-9, 13), (-15, -5))]
+                items.append(circle(x, y - 134, 9, "#f6c94a"))
+                items.append(path("M%d %d L%d %d L%d %d L%d %d Z" % (x - 34, y - 70, x + 34, y - 70, x + 26, y,
+                                                                     x - 26, y), "#e9a27c"))
+        return items
+    return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
+
+
 def draw(sheet):
+    town.frame(sheet, "florist", backdrop(), *ENTRANCE, decor=ENTRANCE_DECOR)
     vase(sheet)
     for i, (head, colour) in enumerate(HEADS):
         sheet.save("florist/flower_%d.svg" % (i + 1), 60, 120, flower(head, colour))

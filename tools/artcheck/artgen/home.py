@@ -9,6 +9,8 @@ import os
 
 from kit import (circle, ellipse, rect, poly, path, stroke_path, group, shade, star_points,
                  vertical_gradient)
+import town
+from town import indoor, window
 
 
 def _save(sheet, rel, w, h, items, pivot=None):
@@ -363,7 +365,19 @@ def germs(sheet):
     _save(sheet, g + "confetti", 24, 24, [poly(star_points(12, 12, 11, 5), YELLOW, line=2)])
 
 
+# The entrance on the street wears the home's colours (wall, roof).
+ENTRANCE = ("#f6e3c8", "#e0735a")
+
+
+def backdrop():
+    def extras():
+        # The home's pictures hang as its own sprites, so no two walls show the same one.
+        return [window(500, 260, 320, 300), window(1580, 260, 320, 300)]
+    return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
+
+
 def draw(sheet):
+    town.frame(sheet, "home", backdrop(), *ENTRANCE)
     clock(sheet)
     light(sheet)
     television(sheet)

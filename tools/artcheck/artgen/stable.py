@@ -1,6 +1,8 @@
 """The stable: the cow and its calf, the milk bucket, the pouring station and its bottle, the
 sliding doors, the lotus that opens and the surprise's disco ball and holders."""
 from kit import circle, ellipse, rect, poly, path, stroke_path, limb, group, shade
+import town
+from town import FLOOR_Y, TILE_W, indoor, window
 
 COW = "#fbfbf6"
 SPOT = "#4a4040"
@@ -9,7 +11,32 @@ WOOD = "#b9733f"
 METAL = "#a9bccb"
 
 
+# The entrance on the street wears the stable's colours (wall, roof).
+ENTRANCE = ("#d9b07a", "#8a5a3a")
+
+
+def backdrop():
+    def extras():
+        items = []
+        for x in range(80, TILE_W, 160):
+            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#b98a56", 4))
+        for x in (300, 1300):
+            items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
+            items.append(stroke_path("M%d 360 L%d 860 M%d 360 L%d 860" % (
+                x, x + 700, x + 700, x), "#a77a48", 14))
+            items.append(window(x + 240, 90, 220, 180))
+        # Bales of hay stacked against the wall, on the skirting.
+        base = FLOOR_Y - 40
+        for x, w in ((1030, 240), (2080, 260), (40, 220)):
+            items.append(rect(x, base - 100, w, 100, "#e9c35a", r=14))
+            items += [stroke_path("M%d %d L%d %d" % (x + 20 + i * 30, base - 90, x + 14 + i * 30, base - 10),
+                                  "#c9a03e", 3) for i in range(w // 30 - 1)]
+        return items
+    return indoor("#d9b07a", "#e9cf7b", extras)
+
+
 def draw(sheet):
+    town.frame(sheet, "stable", backdrop(), *ENTRANCE)
     sheet.save("stable/cow_body.svg", 300, 200, [
         limb(70, 120, 70, 190, 26, COW), limb(110, 120, 110, 188, 26, COW),
         limb(200, 120, 200, 190, 26, COW), limb(240, 120, 240, 188, 26, COW),

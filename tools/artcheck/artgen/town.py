@@ -89,83 +89,6 @@ def window(x, y, w, h):
                       "#f4f0e6", 12)])
 
 
-def home():
-    def extras():
-        # The home's pictures hang as its own sprites, so no two walls show the same one.
-        return [window(500, 260, 320, 300), window(1580, 260, 320, 300)]
-    return indoor("#f6e3c8", "#c8925a", extras, stripe="#f1d8b8")
-
-
-def florist():
-    def extras():
-        items = []
-        # The shelves run from edge to edge and their pots keep one spacing across a seam.
-        for y in (330, 560):
-            items.append(rect(-10, y, TILE_W + 20, 24, "#b98b5e", line=0))
-            items.append(stroke_path("M0 %d L%d %d M0 %d L%d %d" % (y, TILE_W, y, y + 24, TILE_W, y + 24),
-                                     shade("#b98b5e", 0.6), 3))
-            for x in range(100, TILE_W, 200):
-                petal = random.Random(x + y).choice(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b"])
-                items.append(stroke_path("M%d %d L%d %d" % (x, y - 60, x, y - 120), "#6aa85a", 6))
-                items += [ellipse(x + dx, y - 92 + dy, 14, 8, "#8cc46f", rotate=r)
-                          for dx, dy, r in ((-16, 0, -30), (16, 4, 30))]
-                items += [circle(x + dx, y - 134 + dy, 13, petal)
-                          for dx, dy in ((0, -16), (15, -5), (9, 13), (-9, 13), (-15, -5))]
-                items.append(circle(x, y - 134, 9, "#f6c94a"))
-                items.append(path("M%d %d L%d %d L%d %d L%d %d Z" % (x - 34, y - 70, x + 34, y - 70, x + 26, y,
-                                                                     x - 26, y), "#e9a27c"))
-        return items
-    return indoor("#dff2e4", "#e8ddd0", extras, stripe="#d2ecd9")
-
-
-def stable():
-    def extras():
-        items = []
-        for x in range(80, TILE_W, 160):
-            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#b98a56", 4))
-        for x in (300, 1300):
-            items.append(rect(x, 360, 700, 500, "#c99a64", r=6))
-            items.append(stroke_path("M%d 360 L%d 860 M%d 360 L%d 860" % (
-                x, x + 700, x + 700, x), "#a77a48", 14))
-            items.append(window(x + 240, 90, 220, 180))
-        # Bales of hay stacked against the wall, on the skirting.
-        base = FLOOR_Y - 40
-        for x, w in ((1030, 240), (2080, 260), (40, 220)):
-            items.append(rect(x, base - 100, w, 100, "#e9c35a", r=14))
-            items += [stroke_path("M%d %d L%d %d" % (x + 20 + i * 30, base - 90, x + 14 + i * 30, base - 10),
-                                  "#c9a03e", 3) for i in range(w // 30 - 1)]
-        return items
-    return indoor("#d9b07a", "#e9cf7b", extras)
-
-
-def barn():
-    def extras():
-        items = []
-        for x in range(75, TILE_W, 150):
-            items.append(stroke_path("M%d 0 L%d %d" % (x, x, FLOOR_Y), "#c46f5c", 4))
-        # The big barn door under its gable.
-        items.append(poly([(900, 420), (1200, 220), (1500, 420)], "#f3e6d0"))
-        items.append(rect(960, 420, 480, 440, "#7a4a3a", line=0))
-        for x in (972, 1206):
-            items.append(rect(x, 432, 222, 428, "#a0604a", r=4))
-            items.append(stroke_path("M%d 444 L%d 848 M%d 444 L%d 848" % (x + 12, x + 210, x + 210, x + 12),
-                                     "#f3e6d0", 12))
-        return items
-    return indoor("#e49a84", "#e9cf7b", extras)
-
-
-def farmland():
-    def extras(rnd):
-        return fence("#e8d6b0") + [bush(x, "#7fbf5a") for x in (520, 1380, 2010)]
-    return outdoor(11, "#8fca63", "#b98556", extras)
-
-
-def windmill():
-    def extras(rnd):
-        return [bush(x, "#8cc46f") for x in (300, 1150, 1900)] + fence("#f1e6cf")
-    return outdoor(23, "#9bd07a", "#a7d57a", extras)
-
-
 def fence(colour):
     """A fence along the back of the ground: rails from edge to edge, posts spaced the same
     across a seam."""
@@ -214,37 +137,23 @@ def street(sheet):
         road.append(rect(x, 170, 150, 16, "#f4f0e6", r=8, line=0))
     sheet.save("street/road.svg", rw, rh, road)
     meta(sheet, "street/road.svg", (0.5, 1))
-    for name, (wall, roof) in ENTRANCES.items():
-        entrance(sheet, name, wall, roof)
 
 
-# Each entrance wears its place's colours so a child can tell where it leads.
-ENTRANCES = {
-    "home": ("#f6e3c8", "#e0735a"),
-    "farmland": ("#f0d9a0", "#8fca63"),
-    "florist": ("#dff2e4", "#f58fae"),
-    "stable": ("#d9b07a", "#8a5a3a"),
-    "barn": ("#e49a84", "#7a4a3a"),
-    "windmill": ("#f4f0e6", "#6fa8dc"),
-}
-
-
-def entrance(sheet, name, wall, roof):
+def frame(sheet, place, backdrop, wall, roof, decor=None):
+    """A place's frame, drawn by the place's own module: its backdrop tile, its night
+    overlay, and its entrance on the street in its own colours so a child can tell where
+    it leads (two windows unless `decor` says otherwise)."""
+    sheet.save("%s/backdrop.svg" % place, TILE_W, TILE_H, backdrop)
+    night(sheet, place)
     w, h = 300, 340
     items = [rect(30, 140, 240, 196, wall, r=6),
              poly([(10, 150), (150, 20), (290, 150)], roof),
              rect(115, 220, 70, 116, shade(roof, 0.8), r=30),
              circle(170, 285, 6, "#f9d35c", line=0)]
-    if name == "windmill":
-        items += [stroke_path("M150 100 L80 30 M150 100 L220 30 M150 100 L80 170 M150 100 L220 170",
-                              "#b98b5e", 14), circle(150, 100, 14, "#8a5a3a")]
-    elif name == "florist":
-        items += [circle(70 + i * 40, 200, 14, c) for i, c in
-                  enumerate(["#f58fae", "#f9d35c", "#b58af0", "#ff9a6b", "#f58fae"])]
-    else:
-        items += [rect(50, 180, 50, 50, "#a9dcf4"), rect(200, 180, 50, 50, "#a9dcf4")]
-    rel = "street/entrance_%s.svg" % name
-    sheet.save(rel, w, h, items)
+    if decor is None:
+        decor = [rect(50, 180, 50, 50, "#a9dcf4"), rect(200, 180, 50, 50, "#a9dcf4")]
+    rel = "%s/entrance.svg" % place
+    sheet.save(rel, w, h, items + decor)
     meta(sheet, rel, (0.5, 0))
 
 
@@ -326,6 +235,11 @@ def glyph(lines, x, y, size, colour):
     return stroke_path(d, shade(colour, 0.6), size * 0.2) + stroke_path(d, colour, size * 0.13)
 
 
+# The title's row of little houses: a picture of its own, fixed whatever places the town has.
+TITLE_HOUSES = [("#f6e3c8", "#e0735a"), ("#f0d9a0", "#8fca63"), ("#dff2e4", "#f58fae"),
+                ("#d9b07a", "#8a5a3a"), ("#e49a84", "#7a4a3a"), ("#f4f0e6", "#6fa8dc")]
+
+
 def title(sheet):
     w, h = 1100, 300
     en, x = [], 40
@@ -344,7 +258,7 @@ def title(sheet):
     for i in range(5):
         items.append(cloud(100 + i * 400 + rnd.uniform(0, 120), rnd.uniform(90, 260), 1.1))
     items.append(hills(2000, 820, 5, 8, "#a8d98c"))
-    for i, (name, (wall, roof)) in enumerate(ENTRANCES.items()):
+    for i, (wall, roof) in enumerate(TITLE_HOUSES):
         x = 180 + i * 300
         items.append(group([rect(x, 760, 160, 120, wall, r=6),
                             poly([(x - 12, 766), (x + 80, 690), (x + 172, 766)], roof),
@@ -369,14 +283,7 @@ def title(sheet):
                [poly(star_points(x, y, 22, 9), "#f58fae") for x, y in ((90, 130), (330, 130), (210, 370))])
 
 
-BACKDROPS = {"home": home, "florist": florist, "stable": stable, "barn": barn,
-             "farmland": farmland, "windmill": windmill}
-
-
 def draw(sheet):
-    for place, make in BACKDROPS.items():
-        sheet.save("%s/backdrop.svg" % place, TILE_W, TILE_H, make())
-        night(sheet, place)
     florist_window(sheet)
     street(sheet)
     common(sheet)

@@ -1,5 +1,7 @@
 """The windmill's machine, the foods it knows with their processed forms, and its tap toys."""
 from kit import circle, ellipse, rect, poly, path, stroke_path, group, shade, star_points
+import town
+from town import bush, fence, outdoor
 
 WOOD = "#c98a4b"
 METAL = "#9fb4c4"
@@ -65,7 +67,20 @@ FOODS = [
 ]
 
 
+# The entrance on the street wears the windmill's colours (wall, roof).
+ENTRANCE = ("#f4f0e6", "#6fa8dc")
+ENTRANCE_DECOR = [stroke_path("M150 100 L80 30 M150 100 L220 30 M150 100 L80 170 M150 100 L220 170",
+                          "#b98b5e", 14), circle(150, 100, 14, "#8a5a3a")]
+
+
+def backdrop():
+    def extras(rnd):
+        return [bush(x, "#8cc46f") for x in (300, 1150, 1900)] + fence("#f1e6cf")
+    return outdoor(23, "#9bd07a", "#a7d57a", extras)
+
+
 def draw(sheet):
+    town.frame(sheet, "windmill", backdrop(), *ENTRANCE, decor=ENTRANCE_DECOR)
     for i, (raw, raw_items, done, done_items) in enumerate(FOODS):
         sheet.save("windmill/items/food%d.svg" % i, 60, 60, raw_items)
         sheet.save("windmill/made/food%d.svg" % i, 60, 60, done_items)
