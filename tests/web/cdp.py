@@ -4,6 +4,8 @@ events kept for whoever asks. The standard library only, so a fresh machine need
 import base64
 import json
 import os
+import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -78,15 +80,16 @@ class Browser:
     """Headless Chromium with one page, driven through the protocol."""
 
     def __init__(self, width, height, extra_args=()):
-        self.profile = tempfile.TemporaryDirectory(prefix="toytown-chromium-")
+        self.profile = tempfile.mkdtemp(prefix="toytown-chromium-")
         args = ["chromium", "--headless=new", "--no-sandbox", "--no-first-run",
                 "--no-default-browser-check", "--disable-gpu-sandbox", "--enable-unsafe-swiftshader",
                 "--use-angle=swiftshader", "--autoplay-policy=user-gesture-required",
                 "--remote-debugging-port=0", "--remote-allow-origins=*",
-                f"--user-data-dir={self.profile.name}", f"--window-size={width},{height}",
+                f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
                 *extra_args, "about:blank"]
+        # A group of its own: the browser's helper processes go with it on close.
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                                        text=True)
+                                        text=True, start_new_session=True)
         browser_url = None
         deadline = time.time() + 30
         while time.time() < deadline:
@@ -165,11 +168,23 @@ class Browser:
 
     def close(self):
         if self.process.poll() is None:
-            self.process.terminate()
+            self._signal_group(signal.SIGTERM)
             try:
                 self.process.wait(10)
             except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.profile.cleanup()
+                pass
+        self._signal_group(signal.SIGKILL)
+        self.process.wait()
+        # A helper process may still be writing its last files into the profile as it dies.
+        for _ in range(40):
+            shutil.rmtree(self.profile, ignore_errors=True)
+            if not os.path.exists(self.profile):
+                break
+            time.sleep(0.25)
+
+    def _signal_group(self, sig):
+        try:
+            os.killpg(self.process.pid, sig)
+        except ProcessLookupError:
+            pass
 
