@@ -20,6 +20,7 @@
 #include "scenes/buttons/ModelButton.h"
 #include "services/analytics/MyAnalytics.h"
 #include "services/store/GrownUpGate.h"
+#include "tests/support/KeyedEvents.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -73,11 +74,7 @@ class MapBuildings : public ::testing::Test {
   }
   std::vector<std::string> Events() {
     test::StepFrames(w, 1);
-    std::vector<std::string> out;
-    std::ifstream in(dir / "events_keyed.jsonl");
-    for (std::string line; std::getline(in, line);)
-      out.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
-    return out;
+    return test::KeyedEventNames(dir);
   }
 
   fs::path dir;

@@ -28,6 +28,7 @@
 #include "services/analytics/MyAnalytics.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/GameStatics.h"
+#include "tests/support/KeyedEvents.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -62,13 +63,7 @@ struct Launch {
   }
   void Frames(int n) { test::StepFrames(w, n); }
   SceneManager& scenes() { return w.Get<SceneManager>(); }
-  std::vector<std::string> Events() const {
-    std::vector<std::string> out;
-    std::ifstream in(dir / "events_keyed.jsonl");
-    for (std::string line; std::getline(in, line);)
-      out.push_back(nlohmann::json::parse(line)["event"]);
-    return out;
-  }
+  std::vector<std::string> Events() const { return test::KeyedEventNames(dir); }
 };
 
 TEST(Loading, ProgressClimbsAPercentAFrameAndTheTownReplacesItOnlyAt100) {
@@ -112,13 +107,7 @@ TEST(Startup, EachProgramStartCountsOneLaunchAndTheSecondIsReportedOnce) {
       "--headless --scene Title --set analytics_key=ABCDEFGHIJ0123456789"
       " --prefs " +
       (dir / "prefs.json").string();
-  auto events = [&] {
-    std::vector<std::string> out;
-    std::ifstream in(dir / "events_keyed.jsonl");
-    for (std::string line; std::getline(in, line);)
-      out.push_back(nlohmann::json::parse(line)["event"]);
-    return out;
-  };
+  auto events = [&] { return test::KeyedEventNames(dir); };
   const struct {
     const char* args;
     int count;

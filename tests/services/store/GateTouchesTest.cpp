@@ -19,6 +19,7 @@
 #include "services/analytics/MyAnalytics.h"
 #include "services/store/GrownUpGate.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/KeyedEvents.h"
 #include "tests/support/Recorder.h"
 
 namespace tt {
@@ -72,13 +73,7 @@ struct GatedScene {
     w.Get<Input>().ReleaseMouse(at);
     Frames(2);
   }
-  std::vector<std::string> Events() const {
-    std::vector<std::string> out;
-    std::ifstream in(dir / "events_keyed.jsonl");
-    for (std::string line; std::getline(in, line);)
-      out.push_back(nlohmann::json::parse(line)["event"]);
-    return out;
-  }
+  std::vector<std::string> Events() const { return test::KeyedEventNames(dir); }
 };
 
 TEST(GateTouches, AKeyOverTheStartControlPressesTheKeyOnly) {
