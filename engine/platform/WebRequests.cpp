@@ -56,7 +56,8 @@ void WebRequests::Complete(Job& job) {
   WebResponse& r = job.response;
   r.ok = r.error.empty();
   if (r.ok && job.picture)
-    r.picture = Texture::FromPixels(job.pixels.width, job.pixels.height, std::move(job.pixels.rgba));
+    r.picture =
+        Texture::FromPixels(job.pixels.width, job.pixels.height, std::move(job.pixels.rgba));
   if (job.owned && !job.owner) return;
   if (job.done) job.done(r);
 }
