@@ -66,13 +66,21 @@ struct Change {
 
 const Change kChanges[] = {
     {"code sets an anchored position",
-     [](Row& r) { r.icons[3]->rect()->SetAnchoredPosition({95, 40}); }, 1,
-     [](Row& r) { EXPECT_EQ(Vec2(r.icons[3]->localPosition()), Vec2(-860 + 95, -440 + 40)); }},
+     [](Row& r) {
+       r.icons[3]->rect()->SetAnchoredPosition({95, 40});
+     },
+     1, [](Row& r) { EXPECT_EQ(Vec2(r.icons[3]->localPosition()), Vec2(-860 + 95, -440 + 40)); }},
     {"code resizes the panel: its icons keep to its corner",
-     [](Row& r) { r.panel->rect()->SetSizeDelta({-400, -200}); }, 1 + Row::kIcons,
+     [](Row& r) {
+       r.panel->rect()->SetSizeDelta({-400, -200});
+     },
+     1 + Row::kIcons,
      [](Row& r) { EXPECT_EQ(Vec2(r.icons[0]->localPosition()), Vec2(-760, -430)); }},
     {"a tween moves an icon: its anchored position follows",
-     [](Row& r) { Tweens::LocalMove(r.icons[5], {0, 0, 0}, 1.0f / 60); }, 1,
+     [](Row& r) {
+       Tweens::LocalMove(r.icons[5], {0, 0, 0}, 1.0f / 60);
+     },
+     1,
      [](Row& r) {
        EXPECT_EQ(Vec2(r.icons[5]->localPosition()), Vec2(0, 0));
        EXPECT_EQ(r.icons[5]->rect()->anchoredPosition(), Vec2(860, 440));
@@ -94,7 +102,8 @@ const Change kChanges[] = {
        r.Frame();
        r.panel->SetActive(true);
      },
-     1 + Row::kIcons, [](Row& r) { EXPECT_EQ(Vec2(r.icons[0]->localPosition()), Vec2(-760, -430)); }},
+     1 + Row::kIcons,
+     [](Row& r) { EXPECT_EQ(Vec2(r.icons[0]->localPosition()), Vec2(-760, -430)); }},
     {"a wider screen widens the canvas and what is stretched over it",
      [](Row& r) { r.world.Get<Screen>().SetSize(2560, 1080); }, 2 + Row::kIcons,
      [](Row& r) { EXPECT_LT(r.icons[0]->localPosition().x, -860 - 100); }},
