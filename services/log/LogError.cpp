@@ -34,7 +34,7 @@ LogError::LogError(const std::string& error, int fontsize, std::function<void()>
   Node* n = w->CreateNode("Log", canvas);
   n->SetLocalPosition(Vec3::zero());
   n->SetLocalScale(Vec3::one());
-  n->AddRect().sizeDelta = {800, 200};
+  n->AddRect().SetSizeDelta({800, 200});
   auto* text = n->AddComponent<Text>();
   text->text = "error: " + error;
   text->color = Color{1, 0, 0, 1};
