@@ -59,8 +59,8 @@ json DumpWorld(World& world) {
     const std::string* sprite = SpriteName(*n);
     j["sprite"] = sprite ? json(*sprite) : json(nullptr);
     if (const RectData* r = n->rect())
-      j["rect"] = {{"anchoredPosition", ToJson(r->anchoredPosition)},
-                   {"sizeDelta", ToJson(r->sizeDelta)}};
+      j["rect"] = {{"anchoredPosition", ToJson(r->anchoredPosition())},
+                   {"sizeDelta", ToJson(r->sizeDelta())}};
     json comps = json::array();
     cx.scene = n->scene();
     for (const auto& c : n->components()) {

@@ -1,6 +1,8 @@
-// The UI's per-frame work on a crowded screen: laying out every rect node, and finding
-// the element under a pointer among many raycast targets.
+// The UI's per-frame work on a crowded screen: laying out its rect nodes (still, or after
+// a change), and finding the element under a pointer among many raycast targets.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/input/Screen.h"
 #include "engine/scene/World.h"
@@ -14,22 +16,24 @@ namespace {
 /// A canvas with `rows` panels of 50 images each.
 struct Crowd {
   tt::World world;
-  explicit Crowd(int rows) {
+  std::vector<tt::Node*> rows;
+  explicit Crowd(int rowCount) {
     world.Get<tt::Screen>().SetSize(1280, 720);
     tt::Node* canvas = world.CreateNode("Canvas");
     canvas->AddComponent<tt::Canvas>();
-    for (int r = 0; r < rows; ++r) {
+    for (int r = 0; r < rowCount; ++r) {
       tt::Node* row = world.CreateNode("row", canvas);
+      rows.push_back(row);
       tt::RectData& rd = row->AddRect();
-      rd.anchorMin = {0, 0};
-      rd.anchorMax = {1, 0};
-      rd.sizeDelta = {0, 20};
-      rd.anchoredPosition = {0, 20.0f * r};
+      rd.SetAnchorMin({0, 0});
+      rd.SetAnchorMax({1, 0});
+      rd.SetSizeDelta({0, 20});
+      rd.SetAnchoredPosition({0, 20.0f * r});
       for (int i = 0; i < 50; ++i) {
         tt::Node* n = world.CreateNode("item", row);
         n->AddComponent<tt::Image>();
-        n->rect()->sizeDelta = {30, 18};
-        n->rect()->anchoredPosition = {-900.0f + 36 * i, 0};
+        n->rect()->SetSizeDelta({30, 18});
+        n->rect()->SetAnchoredPosition({-900.0f + 36 * i, 0});
       }
     }
     world.Get<tt::UiService>().Layout();
@@ -40,9 +44,38 @@ void BM_LayoutRectNodes(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
   auto& ui = crowd.world.Get<tt::UiService>();
   for (auto _ : state) ui.Layout();
-  state.SetItemsProcessed(state.iterations() * state.range(0) * 51);
+  state.counters["laid_out"] = ui.lastLaidOut();
 }
 BENCHMARK(BM_LayoutRectNodes)->Arg(4)->Arg(40);
+
+// A change a frame: one row slides (it alone is laid out again), or the screen changes
+// shape (everything stretched over it is).
+void BM_LayoutAfterOneRowSlides(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  auto& ui = crowd.world.Get<tt::UiService>();
+  size_t i = 0;
+  for (auto _ : state) {
+    tt::Node* row = crowd.rows[i++ % crowd.rows.size()];
+    tt::Vec2 at = row->rect()->anchoredPosition();
+    row->rect()->SetAnchoredPosition({at.x + 1, at.y});
+    ui.Layout();
+  }
+  state.counters["laid_out"] = ui.lastLaidOut();
+}
+BENCHMARK(BM_LayoutAfterOneRowSlides)->Arg(40);
+
+void BM_LayoutAfterTheScreenResizes(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  auto& ui = crowd.world.Get<tt::UiService>();
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    crowd.world.Get<tt::Screen>().SetSize(wide ? 1600 : 1280, 720);
+    ui.Layout();
+  }
+  state.counters["laid_out"] = ui.lastLaidOut();
+}
+BENCHMARK(BM_LayoutAfterTheScreenResizes)->Arg(40);
 
 void BM_RaycastUnderPointer(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));

@@ -29,6 +29,21 @@ constexpr int kMaxNodeDepth = 256;
 // drawing's size is a slip of the keyboard, not a look.
 constexpr float kLargestScale = 1000;
 
+struct RectField {
+  Vec2 (RectData::*get)() const = nullptr;
+  void (RectData::*set)(Vec2) = nullptr;
+};
+
+RectField FindRectField(const std::string& key) {
+  if (key == "anchorMin") return {&RectData::anchorMin, &RectData::SetAnchorMin};
+  if (key == "anchorMax") return {&RectData::anchorMax, &RectData::SetAnchorMax};
+  if (key == "pivot") return {&RectData::pivot, &RectData::SetPivot};
+  if (key == "anchoredPosition")
+    return {&RectData::anchoredPosition, &RectData::SetAnchoredPosition};
+  if (key == "sizeDelta") return {&RectData::sizeDelta, &RectData::SetSizeDelta};
+  return {};
+}
+
 }  // namespace
 
 SceneBuilder::SceneBuilder(World& world, AssetDatabase* assets)
@@ -197,16 +212,14 @@ void SceneBuilder::ReadNode(const Json& j, Node& n, bool isInstance) {
       }
       for (auto f = v.begin(); f != v.end(); ++f) {
         PathGuard fg(cx_, f.key());
-        Vec2* target = f.key() == "anchorMin"          ? &r.anchorMin
-                       : f.key() == "anchorMax"        ? &r.anchorMax
-                       : f.key() == "pivot"            ? &r.pivot
-                       : f.key() == "anchoredPosition" ? &r.anchoredPosition
-                       : f.key() == "sizeDelta"        ? &r.sizeDelta
-                                                       : nullptr;
-        if (target)
-          Codec<Vec2>::Read(f.value(), *target, cx_);
-        else
+        RectField field = FindRectField(f.key());
+        if (!field.get) {
           cx_.Error("unknown rect key \"" + f.key() + "\"");
+          continue;
+        }
+        Vec2 value = (r.*field.get)();
+        Codec<Vec2>::Read(f.value(), value, cx_);
+        (r.*field.set)(value);
       }
     } else if (key == "components") {
       ReadComponents(v, n);

@@ -56,11 +56,11 @@ Json DumpOne(Node& node, WriteContext& cx) {
   if (euler != Json::array({0.0, 0.0, 0.0})) j["rotation"] = euler;
   if (!node.localScale().ExactlyEquals(Vec3::one())) j["scale"] = Written(node.localScale(), cx);
   if (const RectData* r = node.rect()) {
-    j["rect"] = {{"anchorMin", Written(r->anchorMin, cx)},
-                 {"anchorMax", Written(r->anchorMax, cx)},
-                 {"pivot", Written(r->pivot, cx)},
-                 {"anchoredPosition", Written(r->anchoredPosition, cx)},
-                 {"sizeDelta", Written(r->sizeDelta, cx)}};
+    j["rect"] = {{"anchorMin", Written(r->anchorMin(), cx)},
+                 {"anchorMax", Written(r->anchorMax(), cx)},
+                 {"pivot", Written(r->pivot(), cx)},
+                 {"anchoredPosition", Written(r->anchoredPosition(), cx)},
+                 {"sizeDelta", Written(r->sizeDelta(), cx)}};
   }
   Json components = Json::array();
   for (auto& c : node.components()) {

@@ -69,9 +69,19 @@ class WebRequests : public WorldService {
     WebResponse response;
     DecodedPicture pixels;
   };
+  // Shared by both transports (WebRequests.cpp).
   void Queue(std::string url, bool picture, const Object* owner, Done done);
-  void Work();
+  /// Turns an answer that came whole into an error unless it is 2xx; an error drops the body.
+  static void Judge(WebResponse& r);
+  /// Decodes a picture's body into the job's pixels, or says why it could not.
+  static void Decode(Job& job);
+  /// On the main thread: makes the picture's texture and calls back if the owner lives.
+  static void Complete(Job& job);
+
+  // Each transport's own (WebTransfers.cpp; web/WebTransfers.cpp in the browser).
+  void Send(std::unique_ptr<Job> job);
   void Deliver();
+  void Work();
   static void Fetch(Job& job, const std::atomic<bool>& stopping);
 
   World& world_;

@@ -109,6 +109,9 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     scene_ = oldScene ? oldScene : world_->activeScene();
     scene_->roots_.push_back(std::move(self));
   }
+  // The rectangle it is laid out in is another one now; kept in place, its anchored
+  // position follows (SetPosition marks it moved).
+  if (rect_) MarkRect(worldPositionStays ? kRectResized : kRectPlace | kRectResized);
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -256,9 +259,21 @@ Vec3 Node::lossyScale() const { return WorldValues().scale; }
 RectData& Node::AddRect() {
   if (!rect_) {
     rect_ = std::make_unique<RectData>();
-    world_->rectNodes_.emplace_back(this);
+    rect_->owner_ = this;
+    MarkRect(kRectPlace | kRectResized);
   }
   return *rect_;
+}
+
+void Node::MarkRect(uint8_t marks) {
+  rectMarks_ |= marks;
+  if (activeInHierarchy_) QueueRectLayout();
+}
+
+void Node::QueueRectLayout() {
+  if (rectQueued_ || !rectMarks_) return;
+  rectQueued_ = true;
+  world_->rectsToLayout_.emplace_back(this);
 }
 
 Component* Node::AddComponent(std::unique_ptr<Component> c) {

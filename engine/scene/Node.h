@@ -60,6 +60,7 @@ class Node : public Object {
   // value marks the node and what hangs under it, and the next read recomputes them.
   Vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) {
+    if (rect_ && (p.x != localPosition_.x || p.y != localPosition_.y)) MarkRect(kRectMoved);
     localPosition_ = p;
     MarkWorldDirty();
   }
@@ -104,6 +105,13 @@ class Node : public Object {
   /// Rectangle data for nodes laid out as rect transforms; null on plain nodes.
   RectData* rect() const { return rect_.get(); }
   RectData& AddRect();
+  /// What changed in the rectangle since it was last laid out (RectMark bits). A marked
+  /// node active in the hierarchy waits in World::rectsToLayout(); a hidden one joins
+  /// them when it is shown.
+  uint8_t rectMarks() const { return rectMarks_; }
+  void MarkRect(uint8_t marks);
+  /// For the layout, once it has placed the node.
+  void ClearRectMarks() { rectMarks_ = 0; }
 
   // Components.
   template <class T>
@@ -150,6 +158,7 @@ class Node : public Object {
     if (!worldDirty_) MarkSubtreeDirty();
   }
   void MarkSubtreeDirty();
+  void QueueRectLayout();
   std::unique_ptr<Node> DetachFromOwner();
   std::vector<std::unique_ptr<Node>>* OwnerList() const;
 
@@ -172,6 +181,8 @@ class Node : public Object {
   uint64_t transformVersion_ = 0;
   int transformWatchers_ = 0;
   std::unique_ptr<RectData> rect_;
+  uint8_t rectMarks_ = 0;
+  bool rectQueued_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

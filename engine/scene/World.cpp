@@ -157,6 +157,7 @@ void World::Activate(const std::vector<Node*>& nodes) {
   for (auto& nref : refs) {
     Node* n = nref.get();
     if (!n || !n->activeInHierarchy_) continue;
+    n->QueueRectLayout();
     std::vector<Ref<Component>> comps;
     for (auto& c : n->components_) comps.emplace_back(c.get());
     for (auto& cref : comps) {
@@ -500,6 +501,12 @@ int World::AddTransformListener(std::function<void(Node&)> fn) {
 
 void World::RemoveTransformListener(int id) {
   std::erase_if(transformListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void World::EndRectLayout() {
+  for (const Ref<Node>& n : rectsToLayout_)
+    if (n) n->rectQueued_ = false;
+  rectsToLayout_.clear();
 }
 
 void World::TransformWentStale(Node& n) {

@@ -85,10 +85,13 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   /// Every node in every scene, pre-order; `fn` returns false to skip a subtree.
   void WalkAll(const std::function<bool(Node*)>& fn) const;
-  /// Every node that has rectangle data, in the order each got it (Node::AddRect), so
-  /// layout finds them without walking the world; destroyed ones read null until the
-  /// reader drops them.
-  std::vector<Ref<Node>>& rectNodes() { return rectNodes_; }
+  /// Rect nodes marked for layout (Node::MarkRect) while active in the hierarchy, in the
+  /// order they were marked, so layout finds them without walking the world; destroyed
+  /// ones read null. The layout may add to it as it goes, then ends it with
+  /// EndRectLayout.
+  std::vector<Ref<Node>>& rectsToLayout() { return rectsToLayout_; }
+  /// Empties the list; nodes left marked (hidden meanwhile) join again when shown.
+  void EndRectLayout();
 
   /// Steps one frame of `dt` seconds.
   void Step(double dt);
@@ -175,7 +178,7 @@ class World {
   std::vector<Hook> hooks_;
   int nextHook_ = 1;
   std::vector<std::pair<int, std::function<void(Node&)>>> transformListeners_;
-  std::vector<Ref<Node>> rectNodes_;
+  std::vector<Ref<Node>> rectsToLayout_;
 
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<WorldService*> serviceOrder_;

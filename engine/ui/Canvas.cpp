@@ -30,9 +30,11 @@ bool Canvas::isOverlay() const {
 void Canvas::Place(int screenWidth, int screenHeight) {
   scaleFactor_ = ScaleFactorFor(screenWidth, screenHeight);
   RectData& rect = node()->AddRect();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-  rect.anchoredPosition = {};
-  rect.sizeDelta = {screenWidth / scaleFactor_, screenHeight / scaleFactor_};
+  rect.SetAnchorMin({0.5f, 0.5f});
+  rect.SetAnchorMax({0.5f, 0.5f});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({});
+  rect.SetSizeDelta({screenWidth / scaleFactor_, screenHeight / scaleFactor_});
   // Placed every frame: only a real change may mark what hangs below as moved.
   if (!(node()->rotation() == Quat{})) node()->SetRotation({});
   if (isOverlay()) {

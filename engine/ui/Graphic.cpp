@@ -32,7 +32,7 @@ DrawItem Graphic::RectItem() const {
   const Node& n = *node();
   Vec3 scale = n.lossyScale();
   item.size = Vec2::Scale(RectTransform::Size(n), {scale.x, scale.y});
-  item.pivot = n.rect() ? n.rect()->pivot : Vec2{0.5f, 0.5f};
+  item.pivot = n.rect() ? n.rect()->pivot() : Vec2{0.5f, 0.5f};
   item.position = n.position();
   item.rotation = n.eulerAngles().z;
   item.color = color;

@@ -21,7 +21,7 @@ const std::shared_ptr<Texture>& WhitePixel() {
 void Image::SetNativeSize() {
   if (!sprite || sprite->pixelsPerUnit <= 0) return;
   float k = kReferencePixelsPerUnit / sprite->pixelsPerUnit;
-  node()->AddRect().sizeDelta = {sprite->rect.width * k, sprite->rect.height * k};
+  node()->AddRect().SetSizeDelta({sprite->rect.width * k, sprite->rect.height * k});
 }
 
 void Image::CollectDraws(DrawSink& sink) const {

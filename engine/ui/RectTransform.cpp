@@ -16,8 +16,8 @@ Rect ParentRect(const Node& node) {
 }  // namespace
 
 Rect LocalRect(const RectData& rect, Vec2 parentSize) {
-  Vec2 size = Vec2::Scale(parentSize, rect.anchorMax - rect.anchorMin) + rect.sizeDelta;
-  return {-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y};
+  Vec2 size = Vec2::Scale(parentSize, rect.anchorMax() - rect.anchorMin()) + rect.sizeDelta();
+  return {-rect.pivot().x * size.x, -rect.pivot().y * size.y, size.x, size.y};
 }
 
 Vec2 Size(const Node& node) { return LocalRect(node).size(); }
@@ -34,19 +34,19 @@ Rect LocalRect(const Node& node) {
 }
 
 Vec2 AnchorReference(const RectData& rect, const Rect& parentLocalRect) {
-  Vec2 anchor = Lerp(rect.anchorMin, rect.anchorMax, rect.pivot);
+  Vec2 anchor = Lerp(rect.anchorMin(), rect.anchorMax(), rect.pivot());
   return parentLocalRect.min() + Vec2::Scale(parentLocalRect.size(), anchor);
 }
 
 Vec3 LayoutLocalPosition(const Node& node) {
   Vec3 local = node.localPosition();
   if (!node.rect()) return local;
-  Vec2 at = AnchorReference(*node.rect(), ParentRect(node)) + node.rect()->anchoredPosition;
+  Vec2 at = AnchorReference(*node.rect(), ParentRect(node)) + node.rect()->anchoredPosition();
   return {at.x, at.y, local.z};
 }
 
 void SetAnchoredPosition(Node& node, Vec2 anchored) {
-  node.AddRect().anchoredPosition = anchored;
+  node.AddRect().SetAnchoredPosition(anchored);
   node.SetLocalPosition(LayoutLocalPosition(node));
 }
 

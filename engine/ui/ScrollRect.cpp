@@ -46,7 +46,7 @@ float ScrollRect::Overshoot() const {
 void ScrollRect::MoveContent(float dx) {
   Node* c = content.get();
   if (!c || dx == 0) return;
-  Vec2 at = c->AddRect().anchoredPosition;
+  Vec2 at = c->AddRect().anchoredPosition();
   RectTransform::SetAnchoredPosition(*c, {at.x + dx, at.y});
   onValueChanged.Invoke(at.x + dx);
 }

@@ -34,8 +34,8 @@ void Slider::UpdateFill() {
   Node* fill = fillRect.get();
   if (!fill) return;
   RectData& r = fill->AddRect();
-  r.anchorMin = {0, r.anchorMin.y};
-  r.anchorMax = {normalizedValue(), r.anchorMax.y};
+  r.SetAnchorMin({0, r.anchorMin().y});
+  r.SetAnchorMax({normalizedValue(), r.anchorMax().y});
 }
 
 void Slider::SetFromPointer(Vec2 screen) {

@@ -28,35 +28,37 @@ void UiService::Layout() {
       placed.push_back(c->node());
     }
   // Each rect node is placed from its own data and its parent's rectangle (data too), so
-  // the order they are laid out in does not matter.
-  std::vector<Ref<Node>>& rects = world_.rectNodes();
-  std::erase_if(rects, [](const Ref<Node>& n) { return !n; });
-  for (const Ref<Node>& ref : rects) {
-    Node* n = ref.get();
-    if (n->activeInHierarchy() && std::find(placed.begin(), placed.end(), n) == placed.end())
+  // the order they are laid out in does not matter. A resized one marks its children,
+  // which join the end of the list.
+  lastLaidOut_ = 0;
+  std::vector<Ref<Node>>& marked = world_.rectsToLayout();
+  for (size_t i = 0; i < marked.size(); ++i) {
+    Node* n = marked[i].get();
+    if (!n || !n->rectMarks() || !n->activeInHierarchy()) continue;
+    if (n->rectMarks() & kRectResized)
+      for (const auto& child : n->children())
+        if (child->rect()) child->MarkRect(kRectPlace | kRectResized);
+    if (std::find(placed.begin(), placed.end(), n) == placed.end()) {
       LayoutNode(*n);
+      ++lastLaidOut_;
+    }
+    n->ClearRectMarks();
   }
-  std::erase_if(synced_, [](const auto& kv) { return !kv.second.node; });
+  world_.EndRectLayout();
 }
 
 void UiService::LayoutNode(Node& node) {
-  if (!node.rect()) return;
+  RectData& rect = *node.rect();
   const Node* parent = node.parent();
   Rect parentRect = parent && parent->rect() ? RectTransform::LocalRect(*parent) : Rect{};
-  Vec2 reference = RectTransform::AnchorReference(*node.rect(), parentRect);
-  Vec2& anchored = node.rect()->anchoredPosition;
+  Vec2 reference = RectTransform::AnchorReference(rect, parentRect);
   Vec3 local = node.localPosition();
-  auto it = synced_.find(&node);
-  bool known = it != synced_.end() && it->second.node == &node;
-  bool localMoved =
-      known && !(Vec2(local) == it->second.local) && anchored.ExactlyEquals(it->second.anchored);
-  if (localMoved) {
-    anchored = Vec2(local) - reference;
-  } else if (Vec2 at = reference + anchored; !at.ExactlyEquals(Vec2(local))) {
-    // Laid out every frame: only a real change may mark the node and what hangs below.
+  const uint8_t marks = node.rectMarks();
+  if ((marks & kRectMoved) && !(marks & kRectPlace)) {
+    rect.SetAnchoredPosition(Vec2(local) - reference);
+  } else if (Vec2 at = reference + rect.anchoredPosition(); !at.ExactlyEquals(Vec2(local))) {
     node.SetLocalPosition({at.x, at.y, local.z});
   }
-  synced_[&node] = {Ref<Node>(&node), anchored, Vec2(node.localPosition()), reference};
 }
 
 void UiService::Register(Canvas& canvas) { canvases_.emplace_back(&canvas); }

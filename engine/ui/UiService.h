@@ -1,5 +1,4 @@
 #pragma once
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -16,13 +15,15 @@ class Scene;
 class TextRasterizer;
 
 /// Per-world UI upkeep. After the tweens of every frame it places each enabled canvas on
-/// an active node for the world's Screen and lays out every rect node active in the
-/// hierarchy; hidden ones (a place not in view) wait until they are shown. Canvases, rect
-/// nodes and graphics are kept in registries, so the upkeep costs what is on screen, not
-/// the world's nodes. The anchored position and the local position of a rect node are two
-/// views of one place: whichever was changed since the last layout wins (a tween moving
-/// the node updates its anchored position; setting the anchored position, or resizing
-/// the parent, moves the node).
+/// an active node for the world's Screen and lays out the rect nodes whose rectangles
+/// changed (their setters, a move of the node, a new parent or a resized parent mark them,
+/// Node::MarkRect); marked nodes that are hidden (a place not in view) wait until they
+/// are shown. So a frame in which no rectangle changed lays out nothing, and canvases and
+/// graphics are kept in registries: the upkeep costs what changed, not the world's nodes.
+/// The anchored position and the local position of a rect node are two views of one
+/// place: whichever was changed since the last layout wins, the anchored one when both
+/// were (a tween moving the node updates its anchored position; setting the anchored
+/// position, or resizing the parent, moves the node).
 class UiService : public WorldService {
  public:
   explicit UiService(World& world);
@@ -34,6 +35,8 @@ class UiService : public WorldService {
 
   /// Runs the layout now (also done every frame).
   void Layout();
+  /// Rect nodes the last Layout placed (canvases aside).
+  int lastLaidOut() const { return lastLaidOut_; }
 
   /// Enabled canvases on active nodes, in drawing order (camera-space ones first, then
   /// overlays; each by sorting order, then place in the scene).
@@ -48,18 +51,12 @@ class UiService : public WorldService {
   const std::vector<Ref<Graphic>>& graphics() const;
 
  private:
-  struct Synced {
-    Ref<Node> node;
-    Vec2 anchored;
-    Vec2 local;
-    Vec2 reference;
-  };
   void LayoutNode(Node& node);
 
   World& world_;
   int hook_;
   TextRasterizer* text_ = nullptr;
-  std::unordered_map<const Node*, Synced> synced_;
+  int lastLaidOut_ = 0;
   mutable std::vector<Ref<Canvas>> canvases_;  // destroyed ones read null and are dropped
   mutable std::vector<Ref<Graphic>> graphics_;
 };

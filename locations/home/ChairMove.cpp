@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/ModelDrag.h"
+#include "core/TouchHits.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -30,10 +30,9 @@ void ChairMove::Update() {
                                     [this](const Touch& t) { return t.fingerId == fingerId; }))
     LetGo();
   for (const Touch& t : touches) {
-    RaycastHit hit;
-    if (world()->Get<Physics>().Raycast(cam->ScreenPointToRay(t.position), hit)) {
+    if (Collider* hit = world()->Get<TouchHits>().Hit3D(t)) {
       // Only a free chair is taken: it stays with the finger that first touched it.
-      if (hit.collider->node() == node() && t.phase == TouchPhase::Began && TouchID < 0 &&
+      if (hit->node() == node() && t.phase == TouchPhase::Began && TouchID < 0 &&
           SetTouchID(t.fingerId)) {
         ModelDrag::haveClick = true;
         fingerId = t.fingerId;

@@ -24,7 +24,7 @@ void UI_Control_ScrollFlow_Item::Drag(float value) {
   v += value;
   Node* n = node();
   Vec2 at =
-      n->rect() ? n->rect()->anchoredPosition : Vec2{n->localPosition().x, n->localPosition().y};
+      n->rect() ? n->rect()->anchoredPosition() : Vec2{n->localPosition().x, n->localPosition().y};
   at.x = flow->GetPosition(v) * flow->Width;
   if (n->rect())
     RectTransform::SetAnchoredPosition(*n, at);

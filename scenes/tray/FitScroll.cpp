@@ -28,7 +28,7 @@ void FitScroll::Fit() {
   for (const auto& child : node()->children())
     if (auto* item = child->GetComponent<ScrollItem>()) width += item->Width();
   RectData& r = node()->AddRect();
-  r.sizeDelta.x = width;
+  r.SetSizeDelta({width, r.sizeDelta().y});
 }
 
 void FitScroll::Slide(Node* character, float sign) {
@@ -43,7 +43,7 @@ void FitScroll::Slide(Node* character, float sign) {
     item->endPos.x += sign * step;
     Node* n = child.get();
     item->tweener = Tweens::To(
-        n, [n] { return n->AddRect().anchoredPosition; },
+        n, [n] { return n->AddRect().anchoredPosition(); },
         [n](Vec2 v) { RectTransform::SetAnchoredPosition(*n, v); }, item->endPos, 0.3f);
   }
   Fit();

@@ -32,9 +32,9 @@ void ScrollAnimation::Start() {
 Tween ScrollAnimation::SlideTo(float y, float seconds) {
   Node* n = node();
   return Tweens::To(
-      n, [n] { return n->AddRect().anchoredPosition.y; },
+      n, [n] { return n->AddRect().anchoredPosition().y; },
       [n](float v) {
-        Vec2 at = n->AddRect().anchoredPosition;
+        Vec2 at = n->AddRect().anchoredPosition();
         RectTransform::SetAnchoredPosition(*n, {at.x, v});
       },
       y, seconds);

@@ -64,7 +64,7 @@ void ScrollItem::Start() {
     Drag->DragEvent.AddListener(this, [this] { OnTouchDrag(); });
     Drag->OverEvent.AddListener(this, [this] { MouseUp(); });
   }
-  if (RectData* r = node()->rect()) endPos = r->anchoredPosition;
+  if (RectData* r = node()->rect()) endPos = r->anchoredPosition();
 }
 
 bool ScrollItem::IsSeated() const { return yz && yz->activeSelf(); }
@@ -174,10 +174,10 @@ void ScrollItem::PlaceAlongRow() {
     float height = RectTransform::Size(*GridRect).y;
     Vec3 local{0, -(height * 0.5f) - 0.4f, 0};
     // Keep the anchored position in step: it is the local position less the anchor point.
-    Vec2 anchorPoint = RectTransform::LayoutLocalPosition(*node()).xy() - rect.anchoredPosition;
+    Vec2 anchorPoint = RectTransform::LayoutLocalPosition(*node()).xy() - rect.anchoredPosition();
     node()->SetLocalPosition(local);
     endPos = local.xy() - anchorPoint;
-    rect.anchoredPosition = endPos;
+    rect.SetAnchoredPosition(endPos);
     return;
   }
   ScrollItem* neighbour = nullptr;
@@ -230,7 +230,7 @@ void ScrollItem::ToGrid() {
   // Back may be tapped while another finger still carries it: the tray takes it from that
   // finger and seats it at rest, as a release would have left it.
   if (Drag) Drag->Drop();
-  order->ResetSortingOrder();
+  order->SetSortingOrder(0);
   SetLayerAll(layers::kCarried);
   order->_SetDate(node()->root()->name(), character && character->isSleep);
   if (character) character->_Awake();

@@ -5,21 +5,36 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/RectData.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace tt {
+
+namespace {
+// The interface canvas by its name: a place may hold a plain node of that name too (the
+// home keeps its back button under one), which lays nothing out.
+Node* FindCanvas(const World& w) {
+  Node* found = nullptr;
+  w.WalkAll([&](Node* n) {
+    if (found || !n->activeInHierarchy()) return false;
+    if (n->name() == "Canvas" && n->GetComponent<Canvas>()) found = n;
+    return !found;
+  });
+  return found;
+}
+}  // namespace
 
 void LogErrorTap::Bind(TypeBuilder<LogErrorTap>& t) {}
 TT_REGISTER_COMPONENT(LogErrorTap);
 
 LogError::LogError(const std::string& error, int fontsize, std::function<void()> MyEvent) {
   World* w = World::Current();
-  Node* canvas = w ? w->Find("Canvas") : nullptr;
+  Node* canvas = w ? FindCanvas(*w) : nullptr;
   if (!canvas) return;
   Node* n = w->CreateNode("Log", canvas);
   n->SetLocalPosition(Vec3::zero());
   n->SetLocalScale(Vec3::one());
-  n->AddRect().sizeDelta = {800, 200};
+  n->AddRect().SetSizeDelta({800, 200});
   auto* text = n->AddComponent<Text>();
   text->text = "error: " + error;
   text->color = Color{1, 0, 0, 1};

@@ -12,7 +12,8 @@ namespace tt {
 class Node;
 
 /// An error a developer testing on a device sees: red text in the middle of the screen
-/// on the active "Canvas", removed by a tap. Without a canvas nothing is shown.
+/// on the active node "Canvas" that carries a Canvas, removed by a tap. Without one nothing
+/// is shown.
 class LogError {
  public:
   /// `MyEvent` (may be empty) runs when the message is tapped, before it goes.

@@ -38,8 +38,8 @@ class GateKey : public Component, public IPointerClickHandler {
 Node* Box(Node* parent, const char* name, Vec2 at, Vec2 size, Color color) {
   Node* n = World::Current()->CreateNode(name, parent);
   RectData& r = n->AddRect();
-  r.anchoredPosition = at;
-  r.sizeDelta = size;
+  r.SetAnchoredPosition(at);
+  r.SetSizeDelta(size);
   n->AddComponent<Image>()->color = color;
   return n;
 }
@@ -47,9 +47,9 @@ Node* Box(Node* parent, const char* name, Vec2 at, Vec2 size, Color color) {
 void Label(Node* parent, const std::string& text, int size) {
   Node* n = World::Current()->CreateNode("Text", parent);
   RectData& r = n->AddRect();
-  r.anchorMin = {0, 0};
-  r.anchorMax = {1, 1};
-  r.sizeDelta = {0, 0};
+  r.SetAnchorMin({0, 0});
+  r.SetAnchorMax({1, 1});
+  r.SetSizeDelta({0, 0});
   auto* t = n->AddComponent<Text>();
   t->text = text;
   t->fontSize = size;
@@ -122,13 +122,13 @@ void GrownUpGate::Build() {
   // button, drag or map pan of the town below sees any of it.
   canvas->modal = true;
   Node* veil = Box(node(), "Veil", {0, 0}, {0, 0}, Color{0, 0, 0, 0.55f});
-  veil->rect()->anchorMin = {0, 0};
-  veil->rect()->anchorMax = {1, 1};
+  veil->rect()->SetAnchorMin({0, 0});
+  veil->rect()->SetAnchorMax({1, 1});
   Node* panel = Box(veil, "Panel", {0, 0}, {900, 820}, Color{1, 0.96f, 0.86f, 1});
   Node* question = World::Current()->CreateNode("Question", panel);
   RectData& q = question->AddRect();
-  q.anchoredPosition = {0, 320};
-  q.sizeDelta = {860, 120};
+  q.SetAnchoredPosition({0, 320});
+  q.SetSizeDelta({860, 120});
   Label(question, question_, 44);
   for (int k = 1; k <= 9; ++k) {
     Vec2 at{-220.0f + 220.0f * ((k - 1) % 3), 150.0f - 170.0f * ((k - 1) / 3)};

@@ -18,7 +18,7 @@ void recommendApp::Start() {
   if (node()->childCount() > 0) {
     Node* badge = node()->GetChild(0);
     image2 = badge->GetComponent<Image>();
-    if (badge->rect()) badgeBox_ = badge->rect()->sizeDelta;
+    if (badge->rect()) badgeBox_ = badge->rect()->sizeDelta();
   }
 }
 
@@ -37,7 +37,7 @@ void recommendApp::Update() {
       FitIntoBox(*badge);
     }
     badge->SetLocalPosition({0, 0, 0});
-    if (badge->rect()) badge->rect()->anchoredPosition = {0, 0};
+    if (badge->rect()) badge->rect()->SetAnchoredPosition({0, 0});
   }
   count = 1;
 }
@@ -45,9 +45,10 @@ void recommendApp::Update() {
 // The service sends pictures of any size; at its native size a large badge would cover
 // the whole title. It keeps its shape and fills the box the content gave it.
 void recommendApp::FitIntoBox(Node& badge) const {
-  Vec2& size = badge.AddRect().sizeDelta;
+  RectData& rect = badge.AddRect();
+  Vec2 size = rect.sizeDelta();
   if (size.x <= 0 || size.y <= 0 || badgeBox_.x <= 0 || badgeBox_.y <= 0) return;
-  size = size * std::min(badgeBox_.x / size.x, badgeBox_.y / size.y);
+  rect.SetSizeDelta(size * std::min(badgeBox_.x / size.x, badgeBox_.y / size.y));
 }
 
 void recommendApp::OnPointerClick(PointerEventData&) {

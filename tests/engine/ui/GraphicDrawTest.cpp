@@ -86,7 +86,7 @@ TEST(GraphicDraw, NativeSizeIsTheSpritesPixels) {
   auto* img = ui.AddImage("icon", {100, 100}, {10, 10})->GetComponent<Image>();
   img->sprite = sprite;
   img->SetNativeSize();
-  EXPECT_EQ(img->node()->rect()->sizeDelta, Vec2(64, 32));
+  EXPECT_EQ(img->node()->rect()->sizeDelta(), Vec2(64, 32));
 }
 
 }  // namespace

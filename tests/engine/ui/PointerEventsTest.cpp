@@ -144,7 +144,7 @@ TEST_F(PointerEvents, TheElementUnderThePointerFollowsTargetsShownHiddenMovedAnd
 TEST_F(PointerEvents, ThePressGoesUpToTheNearestHandlerAndAPlainChildStillCounts) {
   Node* panel = ui.AddImage("panel", {500, 500}, {400, 400});
   Watch(panel, "panel");
-  ui.AddImage("icon", {0, 0}, {50, 50}, panel)->rect()->anchoredPosition = {0, 0};
+  ui.AddImage("icon", {0, 0}, {50, 50}, panel)->rect()->SetAnchoredPosition({0, 0});
   ui.Pointer({500, 500}, true);
   ui.Pointer({500, 500}, false);
   EXPECT_EQ(log, (Log{"panel:enter", "panel:down", "panel:up", "panel:click"}));

@@ -51,7 +51,7 @@ TEST_P(RectLayout, PlacesTheRectangleInItsParent) {
   const LayoutCase& c = GetParam();
   World world;
   Node* parent = world.CreateNode("parent");
-  parent->AddRect().sizeDelta = {200, 100};
+  parent->AddRect().SetSizeDelta({200, 100});
   Node* child = world.CreateNode("child", parent);
   child->AddRect() = c.rect;
   world.Get<UiService>().Layout();
@@ -71,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RectLayout, ::testing::ValuesIn(kCases));
 TEST(RectLayoutSync, LastChangeWinsBetweenAnchoredAndLocalPosition) {
   World world;
   Node* parent = world.CreateNode("parent");
-  parent->AddRect().sizeDelta = {200, 100};
+  parent->AddRect().SetSizeDelta({200, 100});
   Node* child = world.CreateNode("child", parent);
   RectData& r = child->AddRect();
-  r.anchorMin = r.anchorMax = {0, 0};
-  r.anchoredPosition = {10, 10};
+  r.SetAnchorMin({0, 0});
+  r.SetAnchorMax({0, 0});
+  r.SetAnchoredPosition({10, 10});
   UiService& ui = world.Get<UiService>();
   ui.Layout();
   EXPECT_EQ(Vec2(child->localPosition()), Vec2(-90, -40));
@@ -83,19 +84,19 @@ TEST(RectLayoutSync, LastChangeWinsBetweenAnchoredAndLocalPosition) {
   // Something moving the node (a tween) carries the anchored position along.
   child->SetLocalPosition({-50, -40, 0});
   ui.Layout();
-  EXPECT_EQ(r.anchoredPosition, Vec2(50, 10));
+  EXPECT_EQ(r.anchoredPosition(), Vec2(50, 10));
   EXPECT_EQ(Vec2(child->localPosition()), Vec2(-50, -40));
 
   // Setting the anchored position moves the node.
-  r.anchoredPosition = {0, 0};
+  r.SetAnchoredPosition({0, 0});
   ui.Layout();
   EXPECT_EQ(Vec2(child->localPosition()), Vec2(-100, -50));
 
   // The parent growing keeps the child at its anchor.
-  parent->rect()->sizeDelta = {400, 100};
+  parent->rect()->SetSizeDelta({400, 100});
   ui.Layout();
   EXPECT_EQ(Vec2(child->localPosition()), Vec2(-200, -50));
-  EXPECT_EQ(r.anchoredPosition, Vec2(0, 0));
+  EXPECT_EQ(r.anchoredPosition(), Vec2(0, 0));
 }
 
 // Layout visits only what is shown: a hidden panel is laid out once it shows, and a
@@ -107,8 +108,9 @@ TEST(RectLayoutShown, HiddenNodesWaitUntilShownAndAStillCanvasMovesNothing) {
   canvas->AddComponent<Canvas>();
   Node* panel = world.CreateNode("panel", canvas);
   RectData& r = panel->AddRect();
-  r.anchorMin = r.anchorMax = {0, 0};
-  r.anchoredPosition = {100, 50};
+  r.SetAnchorMin({0, 0});
+  r.SetAnchorMax({0, 0});
+  r.SetAnchoredPosition({100, 50});
   UiService& ui = world.Get<UiService>();
   ui.Layout();
   EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-860, -490));
@@ -121,7 +123,7 @@ TEST(RectLayoutShown, HiddenNodesWaitUntilShownAndAStillCanvasMovesNothing) {
   EXPECT_EQ(panel->transformVersion(), still);
 
   panel->SetActive(false);
-  r.anchoredPosition = {200, 50};
+  r.SetAnchoredPosition({200, 50});
   ui.Layout();
   EXPECT_EQ(Vec2(panel->localPosition()), Vec2(-860, -490)) << "hidden: left alone";
   panel->SetActive(true);
@@ -145,9 +147,9 @@ TEST(CanvasScaling, ScreenIsMeasuredInReferenceUnits) {
   auto* canvas = canvasNode->AddComponent<Canvas>();
   Node* panel = world.CreateNode("panel", canvasNode);
   RectData& r = panel->AddRect();
-  r.anchorMin = {0, 0};
-  r.anchorMax = {1, 1};
-  r.sizeDelta = {0, 0};
+  r.SetAnchorMin({0, 0});
+  r.SetAnchorMax({1, 1});
+  r.SetSizeDelta({0, 0});
   world.Step(1.0 / 60);
 
   EXPECT_NEAR(canvas->scaleFactor(), 1280.0 / 1920, 1e-5);
@@ -171,9 +173,9 @@ TEST(RectLayoutDepth, AStretchedNestingAHundredThousandDeepSumsEveryLevel) {
     for (int i = 0; i < 100000; ++i) {
       leaf = world.CreateNode("panel", leaf);
       RectData& r = leaf->AddRect();
-      r.anchorMin = {0, 0};
-      r.anchorMax = {1, 1};
-      r.sizeDelta = {1, 2};  // each level one wider and two taller than its parent
+      r.SetAnchorMin({0, 0});
+      r.SetAnchorMax({1, 1});
+      r.SetSizeDelta({1, 2});  // each level one wider and two taller than its parent
     }
     EXPECT_EQ(RectTransform::Size(*leaf), Vec2(100000, 200000));
     EXPECT_EQ(RectTransform::Size(*leaf->parent()), Vec2(99999, 199998));

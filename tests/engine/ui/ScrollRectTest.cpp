@@ -18,13 +18,14 @@ struct Tray : test::UiFixture {
     scroll = view->AddComponent<ScrollRect>();
     row = world.CreateNode("Grid", view);
     RectData& r = row->AddRect();
-    r.anchorMin = r.anchorMax = {0, 0.5f};
-    r.pivot = {0, 0.5f};
-    r.sizeDelta = {1000, 100};
+    r.SetAnchorMin({0, 0.5f});
+    r.SetAnchorMax({0, 0.5f});
+    r.SetPivot({0, 0.5f});
+    r.SetSizeDelta({1000, 100});
     scroll->content = row;
     Frame();
   }
-  float rowX() const { return row->rect()->anchoredPosition.x; }
+  float rowX() const { return row->rect()->anchoredPosition().x; }
   /// Drags from the viewport's centre; gives the row's place just before the release.
   float DragBy(float dx, int steps) {
     Vec2 at{960, 200};
@@ -72,8 +73,8 @@ TEST(SliderValue, ClampsNotifiesAndFillsAndFollowsThePointer) {
   test::UiFixture ui;
   Node* bar = ui.AddImage("bar", {960, 540}, {200, 20});
   Node* fill = ui.AddImage("fill", {0, 0}, {0, 0}, bar);
-  fill->rect()->anchorMin = {0, 0};
-  fill->rect()->anchorMax = {1, 1};
+  fill->rect()->SetAnchorMin({0, 0});
+  fill->rect()->SetAnchorMax({1, 1});
   auto* slider = bar->AddComponent<Slider>();
   slider->minValue = 0;
   slider->maxValue = 10;
@@ -84,10 +85,10 @@ TEST(SliderValue, ClampsNotifiesAndFillsAndFollowsThePointer) {
   slider->SetValue(15);
   slider->SetValue(15);
   EXPECT_EQ(slider->value(), 10);
-  EXPECT_EQ(fill->rect()->anchorMax.x, 1);
+  EXPECT_EQ(fill->rect()->anchorMax().x, 1);
   ui.Pointer({910, 540}, true);  // a quarter of the way along
   EXPECT_NEAR(slider->value(), 2.5f, 1e-4);
-  EXPECT_NEAR(fill->rect()->anchorMax.x, 0.25f, 1e-5);
+  EXPECT_NEAR(fill->rect()->anchorMax().x, 0.25f, 1e-5);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], 10);
 }

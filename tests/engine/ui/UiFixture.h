@@ -32,8 +32,8 @@ struct UiFixture {
   Node* AddImage(const std::string& name, Vec2 centre, Vec2 size, Node* parent = nullptr) {
     Node* n = world.CreateNode(name, parent ? parent : canvas);
     n->AddComponent<Image>();
-    n->rect()->sizeDelta = size;
-    n->rect()->anchoredPosition = centre - Vec2{960, 540};
+    n->rect()->SetSizeDelta(size);
+    n->rect()->SetAnchoredPosition(centre - Vec2{960, 540});
     return n;
   }
 

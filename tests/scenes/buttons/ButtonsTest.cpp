@@ -171,6 +171,21 @@ TEST(OnScreenLog, WithoutACanvasNothingIsMadeAndATapRunsTheActionThenRemovesIt) 
   EXPECT_FALSE(b.w.Find("Canvas/Log"));
 }
 
+TEST(OnScreenLog, TheMessageGoesOnTheCanvasNotOnAPlainNodeOfItsName) {
+  // As in the home: the place's own "Canvas" holds its back button and comes first, the
+  // interface canvas rides on the camera moved into the place.
+  ButtonWorld b;
+  Node* home = b.w.CreateNode("Home");
+  b.w.CreateNode("Canvas", home);
+  Node* camera = b.w.Find("Main Camera");
+  camera->SetParent(home, true);
+  Node* canvas = b.w.CreateNode("Canvas", camera);
+  canvas->AddComponent<Canvas>();
+  LogError shown("x", 20);
+  ASSERT_TRUE(shown.go);
+  EXPECT_EQ(shown.go->parent(), canvas);
+}
+
 TEST(Ticker, ThePanelsFirstMoveComesTenSecondsAfterTheStart) {
   ButtonWorld b;
   Node* box = b.w.CreateNode("box");

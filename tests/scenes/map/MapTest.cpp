@@ -130,8 +130,8 @@ TEST(ScrollFlow, RefreshSpacesItemsAndCentresTheMiddleOne) {
   for (size_t i = 0; i < expect.size(); ++i) EXPECT_NEAR(c.Values()[i], expect[i], 1e-5);
   EXPECT_EQ(c.flow->Current.get(), c.items[2]);
   EXPECT_NEAR(c.flow->VMax, 0.9f, 1e-5);
-  EXPECT_NEAR(c.items[2]->node()->rect()->anchoredPosition.x, 0, 1e-3);
-  EXPECT_NEAR(c.items[4]->node()->rect()->anchoredPosition.x, 0.8f * 500, 1e-2);
+  EXPECT_NEAR(c.items[2]->node()->rect()->anchoredPosition().x, 0, 1e-3);
+  EXPECT_NEAR(c.items[4]->node()->rect()->anchoredPosition().x, 0.8f * 500, 1e-2);
   EXPECT_NEAR(c.items[2]->sv, 1, 1e-5);
 }
 

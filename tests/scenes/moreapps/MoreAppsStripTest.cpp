@@ -189,7 +189,7 @@ TEST(MoreAppsStrip, ABadgeOfAnySizeTheServiceSendsIsFittedIntoItsBox) {
     s.Run(10);
     ASSERT_EQ(s.Shown(s.title->Apps), 4) << badge;
     for (const auto& slot : s.title->Apps)
-      EXPECT_EQ(slot->node()->GetChild(0)->rect()->sizeDelta, (Vec2{40, 40})) << badge;
+      EXPECT_EQ(slot->node()->GetChild(0)->rect()->sizeDelta(), (Vec2{40, 40})) << badge;
   }
 }
 

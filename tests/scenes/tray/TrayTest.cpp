@@ -74,7 +74,7 @@ struct PlaceTrip : TrayHands {
   void Back() { Tap(Find(back)->position()); }
   void OpenTray() { Tap(Control(place, "OpenBtn")->position()); }
   void CloseTray() { Tap(Control(place, "Scroll View/CloseBtn")->position()); }
-  float TrayY() const { return grid->parent()->rect()->anchoredPosition.y; }
+  float TrayY() const { return grid->parent()->rect()->anchoredPosition().y; }
   void ExpectTray(bool open, const char* when) {
     EXPECT_NEAR(TrayY(), open ? ScrollAnimation::kOpenY : ScrollAnimation::kClosedY, 1e-3f) << when;
     EXPECT_NEAR(camera->position().y, open ? -ScrollAnimation::kViewDrop : 0, 1e-3f) << when;
@@ -178,11 +178,11 @@ TEST(Tray, TheOpenControlRaisesTheTrayAndTheEndOfEveryLoadingClosesIt) {
   TrayTown t;
   Node* view = t.grid->parent();
   EXPECT_FALSE(t.tray->OpenBtn->activeSelf());
-  EXPECT_NEAR(view->rect()->anchoredPosition.y, ScrollAnimation::kOpenY, 1e-3f);
+  EXPECT_NEAR(view->rect()->anchoredPosition().y, ScrollAnimation::kOpenY, 1e-3f);
   EXPECT_NEAR(t.camera->position().y, -ScrollAnimation::kViewDrop, 1e-3f);
   t.sc->BackScene("Farmland");
   t.Seconds(6.5f);
-  EXPECT_NEAR(view->rect()->anchoredPosition.y, ScrollAnimation::kClosedY, 1e-3f);
+  EXPECT_NEAR(view->rect()->anchoredPosition().y, ScrollAnimation::kClosedY, 1e-3f);
   EXPECT_NEAR(t.camera->position().y, 0, 1e-3f);
   EXPECT_TRUE(t.tray->OpenBtn->activeSelf());
 }

@@ -238,8 +238,8 @@ TEST_F(StorePrompts, SlotShowsIconAndBadgeTogetherOnceBothArrived) {
   EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
   EXPECT_TRUE(badge->activeSelf());
   EXPECT_EQ(badge->GetComponent<Image>()->sprite, more);
-  EXPECT_NEAR(badge->rect()->sizeDelta.x, 10, 1e-4f) << "fitted into the content's box";
-  EXPECT_NEAR(badge->rect()->sizeDelta.y, 10 * 40.0f / 48, 1e-4f);
+  EXPECT_NEAR(badge->rect()->sizeDelta().x, 10, 1e-4f) << "fitted into the content's box";
+  EXPECT_NEAR(badge->rect()->sizeDelta().y, 10 * 40.0f / 48, 1e-4f);
   EXPECT_EQ(app->count, 1);
 
   Tap({300, 200});

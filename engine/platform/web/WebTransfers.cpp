@@ -1,14 +1,11 @@
 // The browser's form of WebRequests: the page's own fetch, which has no threads to wait on.
 // The limits are kept in script: the connect time-out runs until the answer's headers come,
 // the total one until its last byte, and a body past the size cap is cut off as it streams.
-#include "engine/platform/WebRequests.h"
-
 #include <emscripten.h>
 
 #include <unordered_map>
 
-#include "engine/base/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/WebRequests.h"
 
 namespace tt {
 namespace {
@@ -88,10 +85,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tt_fetch_done(int id, int status, const cha
   finish(status, std::string(data, size), error);
 }
 
-WebRequests::WebRequests(World& world) : world_(world) {
-  hook_ = world_.AddHook(Phase::Input, [this] { Deliver(); });
-}
-
 WebRequests::~WebRequests() {
   for (auto it = Flights().begin(); it != Flights().end();) {
     if (it->second.owner != this) {
@@ -104,28 +97,7 @@ WebRequests::~WebRequests() {
   world_.RemoveHook(hook_);
 }
 
-void WebRequests::SetLimits(const WebLimits& limits) { limits_ = limits; }
-
-void WebRequests::SetPictureDecoder(PictureDecoder decoder) { decoder_ = std::move(decoder); }
-
-void WebRequests::GetText(std::string url, const Object* owner, Done done) {
-  Queue(std::move(url), false, owner, std::move(done));
-}
-
-void WebRequests::GetPicture(std::string url, const Object* owner, Done done) {
-  Queue(std::move(url), true, owner, std::move(done));
-}
-
-void WebRequests::Queue(std::string url, bool picture, const Object* owner, Done done) {
-  auto job = std::make_unique<Job>();
-  job->url = std::move(url);
-  job->picture = picture;
-  job->limits = limits_;
-  job->owned = owner != nullptr;
-  job->owner = owner;
-  job->done = std::move(done);
-  job->response.url = job->url;
-  ++pending_;
+void WebRequests::Send(std::unique_ptr<Job> job) {
   // Only web links: the page's fetch would also read data: and blob: addresses.
   if (!IsWebLink(job->url)) {
     job->response.error = "not a web link";
@@ -142,12 +114,9 @@ void WebRequests::Queue(std::string url, bool picture, const Object* owner, Done
                      waiting_.erase(it);
                      WebResponse& r = job->response;
                      r.status = status;
-                     if (!error.empty())
-                       r.error = std::move(error);
-                     else if (status < 200 || status >= 300)
-                       r.error = "the server answered " + std::to_string(status);
-                     else
-                       r.body = std::move(body);
+                     r.error = std::move(error);
+                     r.body = std::move(body);
+                     Judge(r);
                      finished_.push_back(std::move(job));
                    }};
   tt_fetch_start(id, raw->url.c_str(), static_cast<int>(raw->limits.connectTimeoutMs),
@@ -160,20 +129,8 @@ void WebRequests::Deliver() {
   done.swap(finished_);
   for (auto& job : done) {
     --pending_;
-    WebResponse& r = job->response;
-    if (r.error.empty() && job->picture) {
-      if (!decoder_)
-        r.error = "no picture decoder";
-      else if (!decoder_(r.body, job->pixels, r.error) && r.error.empty())
-        r.error = "not a picture";
-      r.body.clear();
-      if (r.error.empty())
-        r.picture =
-            Texture::FromPixels(job->pixels.width, job->pixels.height, std::move(job->pixels.rgba));
-    }
-    r.ok = r.error.empty();
-    if (job->owned && !job->owner) continue;
-    if (job->done) job->done(r);
+    Decode(*job);  // the page has no threads to decode on
+    Complete(*job);
   }
 }
 
