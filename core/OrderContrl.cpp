@@ -86,10 +86,8 @@ void OrderContrl::SetPosition(Vec3 p) { node()->SetPosition(p); }
 Vec3 OrderContrl::localPosition() const { return node()->localPosition(); }
 void OrderContrl::SetLocalPosition(Vec3 p) { node()->SetLocalPosition(p); }
 Vec3 OrderContrl::localScale() const { return node()->localScale(); }
-void OrderContrl::SetLocalScale(Vec3 s) { node()->SetLocalScale(s); }
 void OrderContrl::SetParent(Node* parent) { node()->SetParent(parent, true); }
 void OrderContrl::SetActive(bool Active) { node()->SetActive(Active); }
-Node* OrderContrl::GetChild(int index) const { return node()->GetChild(index); }
 
 ModelDrag* OrderContrl::drag() const { return drag_.get(); }
 SpriteRenderer* OrderContrl::mainRenderer() const { return Sr.get(); }

@@ -60,10 +60,8 @@ class OrderContrl : public ObjProperty {
   Vec3 localPosition() const;
   void SetLocalPosition(Vec3 p);
   Vec3 localScale() const;
-  void SetLocalScale(Vec3 s);
   void SetParent(Node* parent);
   void SetActive(bool Active);
-  Node* GetChild(int index) const;
   ObjType Gettype() const { return type; }
 
   // What the thing is made of, found as it wakes (none where the node lacks it).
