@@ -28,7 +28,7 @@ struct Place {
     Log::SetConsole(false);
     ColliderController::AreaList.clear();
     ColliderController::cliffArea.clear();
-    OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
+    OrderContrl::ForgetScreenMaxY();
     Node* cam = w.CreateNode("Main Camera");
     cam->SetTag("MainCamera");
     cam->SetPosition({0, 0, -10});
@@ -101,7 +101,7 @@ void BM_FourFingerDragFrame(benchmark::State& state) {
     p.w.Step(1.0 / 60);
   }
   int carried = 0;
-  for (auto* o : held) carried += o->IsDrag;
+  for (auto* o : held) carried += o->isCarried();
   state.counters["carried"] = carried;
 }
 BENCHMARK(BM_FourFingerDragFrame)->Unit(benchmark::kMicrosecond);

@@ -64,7 +64,7 @@ void AnimalCloth::DoShit() {
     Log::Error(node()->name(), ": the dropping template makes no placeable object");
     return;
   }
-  if (order->Sr) order->Sr->sprite = sprite;
+  if (order->mainRenderer()) order->mainRenderer()->sprite = sprite;
   order->FitBox();
   order->SetVessels(true);
 }

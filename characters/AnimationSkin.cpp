@@ -37,8 +37,8 @@ void AnimationSkin::OnRelease() {
       point = mouth->position();
       reach = kMouthReach;
     } else {
-      if (!animal->MyOrder || !animal->MyOrder->box) continue;
-      point = animal->MyOrder->box->bounds().center;
+      if (!animal->MyOrder || !animal->MyOrder->boxCollider()) continue;
+      point = animal->MyOrder->boxCollider()->bounds().center;
       reach = kBodyReach;
     }
     if (Vec2::Distance(point.xy(), node()->position().xy()) < reach) {

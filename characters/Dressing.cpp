@@ -40,13 +40,13 @@ std::shared_ptr<Sprite> GetClothSprite(const std::vector<std::shared_ptr<Sprite>
 
 namespace {
 void DressLayers(OrderContrl& thing, Node* wearer) {
-  if (!thing.cloth)
-    if (Node* holder = thing.world()->Find("Cloth")) thing.cloth = holder->GetComponent<Cloth>();
+  Node* holder = thing.world()->Find("Cloth");
+  Cloth* cloth = holder ? holder->GetComponent<Cloth>() : nullptr;
   const std::string& garment = thing.node()->name();
   const ClothDataDic* entry = nullptr;
-  if (thing.cloth) {
-    auto it = thing.cloth->Cloths_Dic.find(garment);
-    if (it != thing.cloth->Cloths_Dic.end()) entry = &it->second;
+  if (cloth) {
+    auto it = cloth->Cloths_Dic.find(garment);
+    if (it != cloth->Cloths_Dic.end()) entry = &it->second;
   }
   if (!entry) {
     Log::Error("没有这件衣服", garment);
@@ -81,7 +81,7 @@ bool Dressed(OrderContrl& garment, std::vector<Ref<OrderContrl>>& humanList) {
   const Vec2 at = garment.position().xy();
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
-    if (!w || garment.LastParent == w->node()) continue;
+    if (!w || garment.lastParent() == w->node()) continue;
     Node* body = w->node()->Find(rig::kBody);
     if (!body) continue;
     float distance = Vec2::Distance(at, body->position().xy());
@@ -103,7 +103,7 @@ bool Dressed(OrderContrl& garment, std::vector<Ref<OrderContrl>>& humanList) {
       if (w->Collider2d) Tweens::Move(before, w->Collider2d->bounds().min(), kDropSeconds);
       before->SetParent(nullptr);
       if (auto* old = before->GetComponent<OrderContrl>()) {
-        old->LastParent = w->node();
+        old->ComesFrom(w->node());
         old->SetVessels(false);
       }
     }

@@ -14,22 +14,22 @@ constexpr float kMouthReach = 0.4f;
 
 // Food let go over a character's head is eaten when its mouth is near.
 bool BeEaten(OrderContrl& food) {
-  if (!food.Sr) return false;
+  SpriteRenderer* own = food.mainRenderer();
+  if (!own) return false;
   for (OrderContrl* eater : food.world()->FindObjectsOfType<OrderContrl>()) {
     if (eater == &food || eater->type != ObjType::human) continue;
     Node* head = eater->node()->Find(rig::kHead);
     auto* headRenderer = head ? head->GetComponent<SpriteRenderer>() : nullptr;
     if (!headRenderer) continue;
-    if (!OrderContrl::Intersects(food.Sr->bounds(), headRenderer->bounds(), food.node(), head))
+    if (!OrderContrl::Intersects(own->bounds(), headRenderer->bounds(), food.node(), head))
       continue;
     if (Node* mouth = eater->node()->Find(rig::kMouth)) {
       if (Vec2::Distance(mouth->position().xy(), food.position().xy()) >= kMouthReach) continue;
-      if (eater->Character) eater->Character->EatFace();
+      if (eater->figure()) eater->figure()->EatFace();
     }
     if (Node* fx = FindSharedSparkle(*food.world())) {
-      food.system = fx->GetComponent<ParticleSystem>();
       fx->SetPosition(head->position());
-      if (food.system) food.system->Play();
+      if (auto* system = fx->GetComponent<ParticleSystem>()) system->Play();
     }
     food.destroy();
     return true;

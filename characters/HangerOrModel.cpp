@@ -39,7 +39,8 @@ void HangerOrModel::Update() {
     garment->SetActive(true);
     garment->SetParent(node()->root());
     auto* order = garment->GetComponent<OrderContrl>();
-    if (order && order->sprites.size() > 1 && order->Sr) order->Sr->sprite = order->sprites[1];
+    if (order && order->sprites.size() > 1 && order->mainRenderer())
+      order->mainRenderer()->sprite = order->sprites[1];
     for (auto* r : node()->GetComponentsInChildren<SpriteRenderer>(true)) r->color = Color::clear();
     auto* drag = garment->GetComponent<ModelDrag>();
     if (drag && drag->SetTouchID(touch.fingerId)) {

@@ -5,7 +5,6 @@
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
 #include "engine/base/Log.h"
-#include "engine/tween/Tweens.h"
 
 namespace tt {
 
@@ -19,7 +18,7 @@ bool ChangeCap(OrderContrl& hat, std::vector<Ref<OrderContrl>>& humanList, int i
   CapData* table = CapData::GetInstance();
   for (const Ref<OrderContrl>& ref : humanList) {
     OrderContrl* w = ref.get();
-    if (!w || hat.LastParent == w->node() || IsHandingOver(*w)) continue;
+    if (!w || hat.lastParent() == w->node() || IsHandingOver(*w)) continue;
     Node* head = w->node()->Find(rig::kHead);
     if (!head) continue;
     float distance = Vec2::Distance(head->position().xy(), hat.position().xy());
@@ -33,20 +32,21 @@ bool ChangeCap(OrderContrl& hat, std::vector<Ref<OrderContrl>>& humanList, int i
     }
     hat.SetParent(head);
     hat.node()->SetLayer(w->node()->root()->layer());
-    w->OrderCenter = &hat;
+    w->Hold(HoldSlot::head, hat);
     Log::Debug("到这里还行");
-    if (!hat.PutTweener1)
-      hat.PutTweener1 = Tweens::LocalRotate(hat.node(), row->Rotation, kPutSeconds);
     Log::Debug("帽子位置为", row->pos.x, ",", row->pos.y, ",", row->pos.z);
-    if (!hat.PutTweener2) hat.PutTweener2 = Tweens::LocalMove(hat.node(), row->pos, kPutSeconds);
-    if (!hat.PutTweener3) hat.PutTweener3 = Tweens::Scale(hat.node(), row->Scale, kPutSeconds);
+    using Move = OrderContrl::PutMove;
+    hat.PutOn({{Move::Kind::localRotate, row->Rotation},
+               {Move::Kind::localMove, row->pos},
+               {Move::Kind::scale, row->Scale}},
+              kPutSeconds);
     if (head->childCount() == 2) {
       Node* before = head->GetChild(0);
       before->SetEulerAngles(Vec3::zero());
       before->SetParent(nullptr);
       before->SetLayer(layers::kWorld);
       if (auto* old = before->GetComponent<OrderContrl>()) {
-        old->LastParent = w->node();
+        old->ComesFrom(w->node());
         HandOver(*w, *old);
       }
     }

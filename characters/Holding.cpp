@@ -7,14 +7,9 @@
 #include "core/ColliderController.h"
 #include "core/OrderContrl.h"
 #include "core/RigNames.h"
-#include "core/SharedSparkle.h"
 #include "core/ThingHooks.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "services/sound/SoundPool.h"
 
@@ -31,13 +26,6 @@ float PlaneDistance(Vec3 a, Vec3 b) { return Vec2::Distance(a.xy(), b.xy()); }
 // A garment named "yi..." keeps its size in a hand.
 bool IsWornGarment(const OrderContrl& o, ObjType kind) {
   return o.node()->name().find(rig::kGarment) != std::string::npos && kind == ObjType::clothes;
-}
-
-void SetSortingOrder(OrderContrl& o, int order) {
-  if (o.sorting)
-    o.sorting->sortingOrder = order;
-  else if (o.Sr)
-    o.Sr->sortingOrder = order;
 }
 
 void SetBoxDepth(BoxCollider* box, float z) {
@@ -61,25 +49,17 @@ std::vector<Ref<OrderContrl>> HoldingCandidates() {
   return out;
 }
 
-void PlayEatFxAt(OrderContrl& thing, Vec3 at) {
-  // One shared sparkle serves the whole scene, so a missing one is looked up, not copied.
-  if (!thing.EatFx) thing.EatFx = FindSharedSparkle(*thing.world());
-  if (!thing.system && thing.EatFx) thing.system = thing.EatFx->GetComponent<ParticleSystem>();
-  if (!thing.EatFx) return;
-  thing.EatFx->SetPosition(at);
-  if (thing.system) thing.system->Play();
-}
+using PutMove = OrderContrl::PutMove;
 
-void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
-                  Vec3 anchor);
+void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, HoldSlot slot, Vec3 anchor);
 void PutOnHead(OrderContrl& thing, OrderContrl& holder, Node* head, Vec3 target);
 
 bool TakeThing(OrderContrl& thing) {
-  BoxCollider* ownBox = thing.box.get();
+  BoxCollider* ownBox = thing.boxCollider();
   std::vector<Ref<OrderContrl>> candidates = HoldingCandidates();
   if (thing._type == ObjType::clothes && Dressed(thing, candidates)) {
     SoundPool::GetInstance()->PlaySound(kPutOnSound);
-    PlayEatFxAt(thing, thing.position());
+    thing.SparkleAt(thing.position());
     return true;
   }
   switch (thing.type) {
@@ -96,25 +76,25 @@ bool TakeThing(OrderContrl& thing) {
   for (const Ref<OrderContrl>& ref : candidates) {
     OrderContrl* c = ref.get();
     if (!c) continue;
-    if (c->LastParent == thing.node() || (c->Character && c->Character->Asleep())) continue;
+    if (c->lastParent() == thing.node() || (c->figure() && c->figure()->Asleep())) continue;
     if (IsHandingOver(*c)) continue;
-    const bool fromHere = thing.LastParent == c->node();
-    if (c->OrderLeft != &thing && !fromHere) {
+    const bool fromHere = thing.lastParent() == c->node();
+    if (c->Held(HoldSlot::leftHand) != &thing && !fromHere) {
       Vec3 anchor = c->GetLeftHand();
       if (PlaneDistance(thing.position(), anchor) < kReach) {
-        TakeIntoHand(thing, *c, c->node()->Find(rig::kLeftArm), c->OrderLeft, anchor);
+        TakeIntoHand(thing, *c, c->node()->Find(rig::kLeftArm), HoldSlot::leftHand, anchor);
         return true;
       }
     }
-    if (c->OrderRight != &thing && !fromHere) {
+    if (c->Held(HoldSlot::rightHand) != &thing && !fromHere) {
       Vec3 anchor = c->GetRightHand();
       if (PlaneDistance(thing.position(), anchor) < kReach) {
-        TakeIntoHand(thing, *c, c->node()->Find(rig::kRightArm), c->OrderRight, anchor);
+        TakeIntoHand(thing, *c, c->node()->Find(rig::kRightArm), HoldSlot::rightHand, anchor);
         return true;
       }
     }
     Node* head = c->node()->Find(rig::kHead);
-    if (thing.cap_ID < 0 && c->OrderCenter != &thing && !fromHere && head) {
+    if (thing.cap_ID < 0 && c->Held(HoldSlot::head) != &thing && !fromHere && head) {
       float h = 0;
       if (ownBox) {
         Bounds b = ownBox->bounds();
@@ -155,47 +135,43 @@ void HandOver(OrderContrl& holder, OrderContrl& old) {
 }
 
 namespace {
-void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, Ref<OrderContrl>& slot,
-                  Vec3 anchor) {
-  if (hand->childCount() == 2 && slot) {
-    OrderContrl* old = slot.get();
+void TakeIntoHand(OrderContrl& thing, OrderContrl& holder, Node* hand, HoldSlot slot, Vec3 anchor) {
+  if (OrderContrl* old = holder.Held(slot); hand->childCount() == 2 && old) {
     if (!IsWornGarment(*old, old->_type)) Tweens::Scale(old->node(), Vec3::one(), kPutSeconds);
     old->SetLastParent(holder.node());
     HandOver(holder, *old);
   }
   thing.SetParent(hand);
   thing.node()->SetLayer(hand->layer());
-  if (!thing.PutTweener1) {
-    Vec3 local = hand->InverseTransformPoint(anchor);
-    local.z = 0;
-    thing.PutTweener1 = Tweens::LocalMove(thing.node(), local, kPutSeconds);
-  }
-  if (!thing.PutTweener2 && !IsWornGarment(thing, thing.type))
-    thing.PutTweener2 = Tweens::Scale(thing.node(), Vec3{0.5f, 0.5f, 0.5f}, kPutSeconds);
-  slot = &thing;
-  SetBoxDepth(thing.box.get(), 1);
-  SetSortingOrder(thing, kHeldSortingOrder);
+  Vec3 local = hand->InverseTransformPoint(anchor);
+  local.z = 0;
+  const PutMove move{PutMove::Kind::localMove, local};
+  if (IsWornGarment(thing, thing.type))
+    thing.PutOn({move}, kPutSeconds);
+  else
+    thing.PutOn({move, {PutMove::Kind::scale, Vec3{0.5f, 0.5f, 0.5f}}}, kPutSeconds);
+  holder.Hold(slot, thing);
+  SetBoxDepth(thing.boxCollider(), 1);
+  thing.SetSortingOrder(kHeldSortingOrder);
 }
 
 void PutOnHead(OrderContrl& thing, OrderContrl& holder, Node* head, Vec3 target) {
   if (head->childCount() == 1) {
     if (auto* old = head->GetChild(0)->GetComponent<OrderContrl>()) {
-      SetSortingOrder(*old, 0);
-      old->LastParent = holder.node();
+      old->SetSortingOrder(0);
+      old->ComesFrom(holder.node());
       HandOver(holder, *old);
     }
   }
   thing.SetParent(head);
-  thing.LastParent = holder.node();
+  thing.ComesFrom(holder.node());
   thing.node()->SetLayer(head->layer());
-  SetSortingOrder(thing, kHeldSortingOrder);
-  if (!thing.PutTweener1) {
-    Vec3 local = head->InverseTransformPoint(target);
-    local.z = 0;
-    thing.PutTweener1 = Tweens::LocalMove(thing.node(), local, kPutSeconds);
-  }
-  holder.OrderCenter = &thing;
-  SetBoxDepth(thing.box.get(), 1);
+  thing.SetSortingOrder(kHeldSortingOrder);
+  Vec3 local = head->InverseTransformPoint(target);
+  local.z = 0;
+  thing.PutOn({{PutMove::Kind::localMove, local}}, kPutSeconds);
+  holder.Hold(HoldSlot::head, thing);
+  SetBoxDepth(thing.boxCollider(), 1);
 }
 }  // namespace
 

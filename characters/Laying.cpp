@@ -42,7 +42,7 @@ void sd(OrderContrl& hen) {
   float d = Random::Range(-kEggSpread, kEggSpread);
   laid->SetPosition(parent->position() + Vec3{d, kEggRise, 0});
   laid->SetEulerAngles({0, 0, -100 * d});
-  hen.state_dj1 = hen.MyUAC->animation.Play("dj_1", -1);
+  hen.layingState() = hen.MyUAC->animation.Play("dj_1", -1);
   Log::Debug("dj_1");
   if (auto* e = laid->GetComponent<LaidEgg>()) {
     e->muji = hen.MyUAC;
@@ -61,13 +61,14 @@ void BreakEggOnGround(OrderContrl& egg) {
       parent->name().find(town::kGround) == std::string::npos)
     return;
   const auto& sprites = egg.sprites;
-  if (sprites.empty() || !egg.Sr || egg.Sr->sprite == sprites[0]) return;
+  SpriteRenderer* look = egg.mainRenderer();
+  if (sprites.empty() || !look || look->sprite == sprites[0]) return;
   auto& pool = *SoundPool::GetInstance();
   pool.PlaySound(kCrackSound);
   pool.PlaySound(kPlopSound);
   if (auto* e = egg.GetComponent<LaidEgg>(); e && e->muji)
-    egg.sui = e->muji->animation.Play("hd_ku", 1);
-  egg.Sr->sprite = sprites[0];
+    egg.cryState() = e->muji->animation.Play("hd_ku", 1);
+  look->sprite = sprites[0];
   if (egg.node()->childCount() > 0)
     if (auto* r = egg.node()->GetChild(0)->GetComponent<SpriteRenderer>()) r->sprite = sprites[0];
   egg._type = egg.type = ObjType::other_2;
@@ -76,10 +77,10 @@ void BreakEggOnGround(OrderContrl& egg) {
 
 // Laying runs into sitting; a broken egg's cry runs back into the hen's idle.
 void StepLayingAnimations(OrderContrl& thing) {
-  ArmatureUtil::DragonPlayFinish(thing.state_dj1, [&thing] {
-    if (thing.MyUAC) thing.state_dj2 = thing.MyUAC->animation.Play("dj_2", -1);
+  ArmatureUtil::DragonPlayFinish(thing.layingState(), [&thing] {
+    if (thing.MyUAC) thing.MyUAC->animation.Play("dj_2", -1);
   });
-  ArmatureUtil::DragonPlayFinish(thing.sui, [&thing] {
+  ArmatureUtil::DragonPlayFinish(thing.cryState(), [&thing] {
     auto* e = thing.GetComponent<LaidEgg>();
     if (e && e->muji) e->muji->animation.Play("hd", -1);
   });

@@ -79,7 +79,7 @@ void Container::Settle(OrderContrl& o, float restY, bool topOnRest) {
   StepWithCount();
   o.SetLastParent(node());
   Log::Debug("已经进入到这里了");
-  Bounds b = o.box ? o.box->bounds() : o.bounds();
+  Bounds b = o.boxCollider() ? o.boxCollider()->bounds() : o.bounds();
   float half = o.Higt() / 2;
   Vec3 at = o.position();
   float y = (topOnRest ? restY - half : restY + half) + (at.y - b.center.y);
@@ -108,11 +108,12 @@ void Container::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   OrderContrl& o = *orderContrl;
   o.node()->SetEulerAngles(Vec3::zero());
   if (MaxCount < NowCount + 1 && ChildOrder) {
-    if (ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::None;
+    if (ChildOrder->mainRenderer())
+      ChildOrder->mainRenderer()->maskInteraction = MaskInteraction::None;
     EvictIfFull();
   }
   ChildOrder = orderContrl;
-  if (o.Sr) o.Sr->maskInteraction = maskInteraction;
+  if (o.mainRenderer()) o.mainRenderer()->maskInteraction = maskInteraction;
   Bounds area = collider2d ? collider2d->bounds() : Bounds{};
   Settle(o, Up ? area.max().y : area.min().y, false);
 }

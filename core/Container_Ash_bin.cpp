@@ -24,7 +24,7 @@ void Container_Ash_bin::ComeIn(Node* /*LastParent*/, OrderContrl* orderContrl) {
   }
   o.KillDotween();
   o.SetParent(node());
-  if (o.box) o.box->SetEnabled(false);
+  if (o.boxCollider()) o.boxCollider()->SetEnabled(false);
   o.SetEnabled(false);
   Ref<OrderContrl> kept(orderContrl);
   Ref<Container_Ash_bin> bin(this);
@@ -43,10 +43,10 @@ void Container_Ash_bin::Dispose(OrderContrl& o) {
     if (Source) Source->Play();
     return;
   }
-  o.SetPosition(o.StartPos);
+  o.SetPosition(o.startPosition());
   o.SetEnabled(true);
-  if (o.box) o.box->SetEnabled(true);
-  Sparkle(o.StartPos);
+  if (o.boxCollider()) o.boxCollider()->SetEnabled(true);
+  Sparkle(o.startPosition());
 }
 
 void Container_Ash_bin::Sparkle(Vec3 at) {

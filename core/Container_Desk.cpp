@@ -14,7 +14,8 @@ void Container_Desk::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   auto over = [&] {
     if (!orderContrl || !MyselfOrder) return false;  // Admit reports the missing party
     Bounds desk = MyselfOrder->bounds();
-    Bounds own = orderContrl->box ? orderContrl->box->bounds() : orderContrl->bounds();
+    Bounds own =
+        orderContrl->boxCollider() ? orderContrl->boxCollider()->bounds() : orderContrl->bounds();
     Vec2 rightBottom = OrderContrl::GetBoundsRightBottomPoint(own);
     return desk.Contains({rightBottom.x, rightBottom.y, node()->position().z}) ||
            desk.Contains({own.min().x, own.min().y, desk.center.z});

@@ -26,7 +26,7 @@ void Container_Point::Start() {
   for (auto& child : node()->children())
     if (auto* o = child->GetComponent<OrderContrl>()) seated.emplace_back(o);
   for (auto& o : seated)
-    if (o) ComeIn(o->LastParent.get(), o.get());
+    if (o) ComeIn(o->lastParent(), o.get());
 }
 
 void Container_Point::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
@@ -60,20 +60,20 @@ void Container_Point::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
     target = {area.center.x, area.min().y + o.Higt() / 2, 0};
   }
   if (UseRotation) Tweens::Rotate(o.node(), node()->eulerAngles(), 0.2f);
-  o.FalledTween = Tweens::Move(o.node(), target, 0.1f);
+  o.SnapTo(target, 0.1f);
   ComeInEvents.Invoke();
 }
 
 void Container_Point::CloseBox() {
-  if (ChildOrder && ChildOrder->box) ChildOrder->box->SetEnabled(false);
+  if (ChildOrder && ChildOrder->boxCollider()) ChildOrder->boxCollider()->SetEnabled(false);
 }
 
 void Container_Point::CloseEyes() {
-  if (ChildOrder && ChildOrder->Character) ChildOrder->Character->Sleep();
+  if (ChildOrder && ChildOrder->figure()) ChildOrder->figure()->Sleep();
 }
 
 void Container_Point::OpenEyes() {
-  if (ChildOrder && ChildOrder->Character) ChildOrder->Character->_Awake();
+  if (ChildOrder && ChildOrder->figure()) ChildOrder->figure()->_Awake();
 }
 
 }  // namespace tt

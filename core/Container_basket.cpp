@@ -14,11 +14,12 @@ void Container_basket::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   if (!Admit(LastParent, orderContrl)) return;
   OrderContrl& o = *orderContrl;
   if (MaxCount < NowCount + 1 && ChildOrder) {
-    if (ChildOrder->Sr) ChildOrder->Sr->maskInteraction = MaskInteraction::None;
+    if (ChildOrder->mainRenderer())
+      ChildOrder->mainRenderer()->maskInteraction = MaskInteraction::None;
     EvictIfFull();
   }
   ChildOrder = orderContrl;
-  if (o.Sr) o.Sr->maskInteraction = MaskInteraction::VisibleInsideMask;
+  if (o.mainRenderer()) o.mainRenderer()->maskInteraction = MaskInteraction::VisibleInsideMask;
   Bounds area = collider2d ? collider2d->bounds() : Bounds{};
   Settle(o, area.max().y, true);
 }

@@ -91,18 +91,30 @@ void OrderContrl::SetParent(Node* parent) { node()->SetParent(parent, true); }
 void OrderContrl::SetActive(bool Active) { node()->SetActive(Active); }
 Node* OrderContrl::GetChild(int index) const { return node()->GetChild(index); }
 
+ModelDrag* OrderContrl::drag() const { return drag_.get(); }
+SpriteRenderer* OrderContrl::mainRenderer() const { return Sr.get(); }
+BoxCollider* OrderContrl::boxCollider() const { return box.get(); }
+SortingGroup* OrderContrl::sortingGroup() const { return sorting.get(); }
+Figure* OrderContrl::figure() const { return Character.get(); }
+LinearEquation* OrderContrl::groundLine() const { return linearEquation.get(); }
+PanRange* OrderContrl::panRange() const { return moveCamera.get(); }
+Node* OrderContrl::sparkle() const { return EatFx.get(); }
+Node* OrderContrl::lastParent() const { return lastParent_.get(); }
+
 void OrderContrl::SetLastParent(Node* tf) {
-  LastParent = tf;
-  LastParents.emplace_back(tf);
+  lastParent_ = tf;
+  lastParents_.emplace_back(tf);
 }
 
 void OrderContrl::ClearLastParent() {
-  LastParent.Reset();
-  LastParents.clear();
+  lastParent_.Reset();
+  lastParents_.clear();
 }
 
+void OrderContrl::ComesFrom(Node* from) { lastParent_ = from; }
+
 bool OrderContrl::InLastParents(const Node* tf) const {
-  for (const auto& p : LastParents)
+  for (const auto& p : lastParents_)
     if (p.get() == tf) return true;
   return false;
 }
@@ -123,11 +135,72 @@ void OrderContrl::SetLayerWithParts(int layer) {
   for (Node* n : CommonUtil::FindChild(node(), parts)) n->SetLayer(layer);
 }
 
-void OrderContrl::ResetSortingOrder() {
+void OrderContrl::SetSortingOrder(int order) {
   if (sorting)
-    sorting->sortingOrder = 0;
+    sorting->sortingOrder = order;
   else if (Sr)
-    Sr->sortingOrder = 0;
+    Sr->sortingOrder = order;
+}
+
+SortingGroup* OrderContrl::SortAsOnePicture() {
+  SortingGroup* group = GetComponent<SortingGroup>();
+  if (!group) group = node()->AddComponent<SortingGroup>();
+  sorting = group;
+  return group;
+}
+
+Ref<OrderContrl>& OrderContrl::Slot(HoldSlot slot) {
+  switch (slot) {
+    case HoldSlot::leftHand:
+      return OrderLeft;
+    case HoldSlot::rightHand:
+      return OrderRight;
+    case HoldSlot::head:
+      break;
+  }
+  return OrderCenter;
+}
+
+OrderContrl* OrderContrl::Held(HoldSlot slot) const {
+  return const_cast<OrderContrl*>(this)->Slot(slot).get();
+}
+
+void OrderContrl::Hold(HoldSlot slot, OrderContrl& thing) { Slot(slot) = &thing; }
+
+void OrderContrl::PutOn(std::initializer_list<PutMove> moves, float seconds) {
+  Tween* places[] = {&PutTweener1, &PutTweener2, &PutTweener3};
+  size_t i = 0;
+  for (const PutMove& m : moves) {
+    if (i == std::size(places)) break;
+    Tween& place = *places[i++];
+    if (place) continue;
+    switch (m.kind) {
+      case PutMove::Kind::localMove:
+        place = Tweens::LocalMove(node(), m.to, seconds);
+        break;
+      case PutMove::Kind::localRotate:
+        place = Tweens::LocalRotate(node(), m.to, seconds);
+        break;
+      case PutMove::Kind::scale:
+        place = Tweens::Scale(node(), m.to, seconds);
+        break;
+    }
+  }
+}
+
+Tween OrderContrl::SnapTo(Vec3 at, float seconds) {
+  FalledTween.Kill();
+  FalledTween = Tweens::Move(node(), at, seconds);
+  return FalledTween;
+}
+
+void OrderContrl::SparkleAt(Vec3 at) {
+  // One shared sparkle serves the whole scene, so a missing one is looked up, not copied.
+  if (!EatFx) EatFx = FindSharedSparkle(*world());
+  if (!system && EatFx) system = EatFx->GetComponent<ParticleSystem>();
+  if (!EatFx) return;
+  EatFx->SetPosition(at);
+  if (system) system->Play();
 }
 
 void OrderContrl::Awake() {
@@ -148,7 +221,7 @@ void OrderContrl::Awake() {
   if ((type == ObjType::container || type == ObjType::human) && Collider2d)
     ColliderController::AreaList.push_back(Collider2d);
   sorting = GetComponent<SortingGroup>();
-  drag = GetComponent<ModelDrag>();
+  drag_ = GetComponent<ModelDrag>();
   for (const ThingHooks& h : ThingHooks::All())
     if (h.awake) h.awake(*this);
   box = GetComponent<BoxCollider>();
@@ -163,9 +236,9 @@ void OrderContrl::Awake() {
 void OrderContrl::Start() {
   if (Camera* main = Camera::main()) moveCamera = main->GetComponent<PanRange>();
   if (Node* stain = node()->Find(rig::kStain)) Wz = stain->GetComponent<SpriteRenderer>();
-  if (drag) {
-    drag->BeginEvent.AddListener(this, [this] { OnLift(); });
-    drag->OverEvent.AddListener(this, [this] { OnDropSprite(); });
+  if (drag_) {
+    drag_->BeginEvent.AddListener(this, [this] { OnLift(); });
+    drag_->OverEvent.AddListener(this, [this] { OnDropSprite(); });
   }
 }
 
@@ -215,8 +288,8 @@ void OrderContrl::SetNullParent() {
   if (_type != ObjType::human)
     LiftScaleTween =
         Tweens::Scale(node(), node()->name() == "ym" ? Vec3{2, 2, 1} : Vec3::one(), 0.15f);
-  if (LastParent)
-    if (auto* vessel = LastParent->GetComponent<Container>()) vessel->ComeOut();
+  if (lastParent_)
+    if (auto* vessel = lastParent_->GetComponent<Container>()) vessel->ComeOut();
   Node* root = node()->root();
   if (root != node()) SetParent(root);
   Tweens::Rotate(node(), Vec3::zero(), 0.2f);
@@ -229,8 +302,8 @@ void OrderContrl::OnEnable() {
 }
 
 void OrderContrl::Update() {
-  if (_type == ObjType::clothes && drag) drag->SetEnabled(!FittedRow::IsInRow(node()));
-  if (drag && drag->isClick && !IsDrag) IsDrag = true;
+  if (_type == ObjType::clothes && drag_) drag_->SetEnabled(!FittedRow::IsInRow(node()));
+  if (drag_ && drag_->isClick && !IsDrag) IsDrag = true;
   // A finger handed over under a new thing (a dispenser's piece) may lift before this
   // component ever saw the thing held: the lift alone lets it go.
   if (fingerLifted_) Release();
@@ -327,7 +400,7 @@ void OrderContrl::FitBox() {
   }
   box = node()->AddComponent<BoxCollider>();
   box->SetEnabled(touchable);
-  if (drag) drag->box = box;
+  if (drag_) drag_->box = box;
 }
 
 }  // namespace tt

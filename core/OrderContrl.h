@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -28,6 +29,9 @@ template <class T>
 class TypeBuilder;
 struct Sprite;
 
+/// Where a character holds a thing: "zuoshou", "youshou" or "tou".
+enum class HoldSlot { leftHand, rightHand, head };
+
 /// Every movable thing carries one: it lifts the object out of wherever it was when a
 /// finger takes it, and on release places it into a hand, a vessel, off a cliff or onto
 /// the ground line, sorted by the height it rests at. What the floors above make of it
@@ -35,48 +39,18 @@ struct Sprite;
 /// ThingHooks; docs/interaction.md maps which file holds which.
 class OrderContrl : public ObjProperty {
  public:
-  Ref<ModelDrag> drag;
-  bool IsDrag = false;
-  Ref<SpriteRenderer> Sr;
-  Ref<SpriteRenderer> Wz;
+  // Set by content (the scene and prefab files name these).
   ObjType _type = ObjType::human;
   bool UseGravity = true;
   bool CanTakeThing = true;
-  Ref<OrderContrl> OrderLeft, OrderRight, OrderCenter;
   int cap_ID = -1;
-  Vec3 StartPos;
-  Tween FalledTween;
-  Tween PutTweener1, PutTweener2, PutTweener3;
-  Ref<SortingGroup> sorting;
-  Ref<Node> EatFx;
-  Ref<ParticleSystem> system;
-  Ref<Cloth> cloth;
-  Ref<Node> LastParent;
-  std::vector<Ref<Node>> LastParents;
   bool OnlyHuman = false;
   bool OnlyHumanCantComeIn = false;
   bool OnlySeed = false;
-  Tween Cliff;
-  /// The 0.1 s pull-back of a thing released outside the world; taking the thing again
-  /// stops it, so it cannot place a thing that is held.
-  Tween PullBackTween;
-  /// The lift's scale back to one (or to 2 for "ym"). Stopping it completes it, so a
-  /// quick tap leaves nothing half-sized and the size placement gives is the last word.
-  Tween LiftScaleTween;
   bool CantComeIn = false;
-  Ref<Figure> Character;
-  Ref<BoxCollider> box;
   std::vector<std::shared_ptr<Sprite>> sprites;
-  float WashStain_time = 0;
   Ref<Armature> MyUAC;
   NodeTemplate Template_jd1, Template_jd2;
-  std::shared_ptr<AnimationState> state_dj1, state_dj2, sui;
-  int SetVesselsCount = 0;
-  Ref<LinearEquation> linearEquation;
-  /// The main camera's pan; its left and right limits bound the world.
-  Ref<PanRange> moveCamera;
-  /// World y of the top of the screen, computed once for the run.
-  static inline float _ScreenMaxY = -std::numeric_limits<float>::infinity();
 
   static void Bind(TypeBuilder<OrderContrl>& t);
 
@@ -92,11 +66,81 @@ class OrderContrl : public ObjProperty {
   Node* GetChild(int index) const;
   ObjType Gettype() const { return type; }
 
+  // What the thing is made of, found as it wakes (none where the node lacks it).
+  /// Its drag; without one the thing is never carried.
+  ModelDrag* drag() const;
+  /// Its own sprite renderer, or a character's or model's left leg.
+  SpriteRenderer* mainRenderer() const;
+  /// The box collider that measures it for placement and sorting.
+  BoxCollider* boxCollider() const;
+  SortingGroup* sortingGroup() const;
+  /// The faces and sleep of a character.
+  Figure* figure() const;
+  /// Its location's ground line (a character has one once a location is entered).
+  LinearEquation* groundLine() const;
+  /// The main camera's pan, whose limits bound the world.
+  PanRange* panRange() const;
+  /// The shared sparkle it plays.
+  Node* sparkle() const;
+
+  // Where the thing stands in its handling.
+  /// A finger carries it.
+  bool isCarried() const { return IsDrag; }
+  /// Its world position as it woke.
+  Vec3 startPosition() const { return StartPos; }
+  /// Placements since it was last lifted; the tenth sends it to the ground.
+  int placementsSinceLift() const { return SetVesselsCount; }
+  /// A move of a put-on runs.
+  bool puttingOn() const {
+    return PutTweener1.IsActive() || PutTweener2.IsActive() || PutTweener3.IsActive();
+  }
+  /// A slide off a cliff runs.
+  bool slidingOffCliff() const { return Cliff.IsActive(); }
+  /// Seconds of stain left on its overlay.
+  float stainSecondsLeft() const { return WashStain_time; }
+
+  /// The vessel or holder it was last put into, or the ground line's node after a fall.
+  Node* lastParent() const;
+  /// Every vessel it was offered since it was last lifted; none is offered twice.
+  const std::vector<Ref<Node>>& lastParents() const { return lastParents_; }
+  /// Records `tf` as where it was put, and as offered.
   void SetLastParent(Node* tf);
-  void ClearLastParent();
+  /// Records `from` as where it comes from without counting it as offered, so `from` is
+  /// passed over by the next placement and can still take it later.
+  void ComesFrom(Node* from);
   bool InLastParents(const Node* tf) const;
-  /// The sorting order of a thing at rest (0), as a release leaves it.
-  void ResetSortingOrder();
+
+  // A character's hands and head.
+  /// What this character has in `slot`, or none.
+  OrderContrl* Held(HoldSlot slot) const;
+  /// `thing` is now in `slot`; lifting it empties the slot again.
+  void Hold(HoldSlot slot, OrderContrl& thing);
+  /// One move of a put-on, in the space of the part the thing now sits in.
+  struct PutMove {
+    enum class Kind { localMove, localRotate, scale } kind;
+    Vec3 to;
+  };
+  /// Starts the moves of a put-on into a hand, onto a head or a hat's seat, over `seconds`:
+  /// the first in the first of its three put places, and so on. A place whose move of an
+  /// earlier put still runs keeps it, and this put makes no move there.
+  void PutOn(std::initializer_list<PutMove> moves, float seconds);
+  /// Moves it to the world point `at` over `seconds` in place of any fall, as a vessel
+  /// seats what it takes.
+  Tween SnapTo(Vec3 at, float seconds);
+
+  /// The order of its sorting group, else of its main renderer (0 at rest, 50 carried, 6
+  /// held).
+  void SetSortingOrder(int order);
+  /// Its node and all below sort as one picture from now on, under a group it gets if it
+  /// has none; returns the group.
+  SortingGroup* SortAsOnePicture();
+  /// Moves the shared sparkle to `at` and plays it.
+  void SparkleAt(Vec3 at);
+  /// The laying a hen waits on, and the cry of its broken egg: kept here while they run,
+  /// started and followed by the floor above (characters/Laying.cpp).
+  std::shared_ptr<AnimationState>& layingState() { return state_dj1; }
+  std::shared_ptr<AnimationState>& cryState() { return sui; }
+
   void KillDotween();
   /// Lifts the object out of its vessel, hand or head into its location root.
   void SetNullParent();
@@ -135,6 +179,8 @@ class OrderContrl : public ObjProperty {
 
   // Sorting and bounds.
   static float ScreenMaxY();
+  /// Lets the next ScreenMaxY measure again, for a new run in the same process.
+  static void ForgetScreenMaxY();
   static float SortingOrder(Vec2 Position);
   Bounds bounds() const;
   float With() const;
@@ -161,6 +207,8 @@ class OrderContrl : public ObjProperty {
   void Update() override;
 
  private:
+  Ref<OrderContrl>& Slot(HoldSlot slot);
+  void ClearLastParent();
   void OnLift();
   void OnDropSprite();
   void Release();
@@ -173,6 +221,37 @@ class OrderContrl : public ObjProperty {
   bool PanLimits(float& left, float& right) const;
   /// Runs placement again when a move ends, if the object still exists.
   std::function<void()> PlaceAgain();
+  Ref<ModelDrag> drag_;
+  bool IsDrag = false;
+  Ref<SpriteRenderer> Sr;
+  /// The stain overlay, the child "wuzi".
+  Ref<SpriteRenderer> Wz;
+  Ref<OrderContrl> OrderLeft, OrderRight, OrderCenter;
+  Vec3 StartPos;
+  Tween FalledTween;
+  /// The moves of a put-on (PutOn), started only when empty.
+  Tween PutTweener1, PutTweener2, PutTweener3;
+  Ref<SortingGroup> sorting;
+  Ref<Node> EatFx;
+  Ref<ParticleSystem> system;
+  Ref<Node> lastParent_;
+  std::vector<Ref<Node>> lastParents_;
+  Tween Cliff;
+  /// The 0.1 s pull-back of a thing released outside the world; taking the thing again
+  /// stops it, so it cannot place a thing that is held.
+  Tween PullBackTween;
+  /// The lift's scale back to one (or to 2 for "ym"). Stopping it completes it, so a
+  /// quick tap leaves nothing half-sized and the size placement gives is the last word.
+  Tween LiftScaleTween;
+  Ref<Figure> Character;
+  Ref<BoxCollider> box;
+  float WashStain_time = 0;
+  std::shared_ptr<AnimationState> state_dj1, sui;
+  int SetVesselsCount = 0;
+  Ref<LinearEquation> linearEquation;
+  Ref<PanRange> moveCamera;
+  /// World y of the top of the screen, measured once for the run.
+  static inline float _ScreenMaxY = -std::numeric_limits<float>::infinity();
   bool fingerLifted_ = false;
 };
 

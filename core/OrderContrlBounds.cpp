@@ -20,6 +20,8 @@ float OrderContrl::ScreenMaxY() {
   return _ScreenMaxY;
 }
 
+void OrderContrl::ForgetScreenMaxY() { _ScreenMaxY = -std::numeric_limits<float>::infinity(); }
+
 float OrderContrl::SortingOrder(Vec2 Position) {
   return 1 - std::fabs(Position.y - ScreenMaxY()) / 10;
 }

@@ -40,7 +40,7 @@ Bounds OrderContrl::BoxBounds() const { return box ? box->bounds() : bounds(); }
 void OrderContrl::SetVessels(bool /*UseGravity*/) {
   SetVesselsCount += 1;
   SetLayerWithParts(0);
-  ResetSortingOrder();
+  SetSortingOrder(0);
   if (Character) Character->_Awake();
   if (_type == ObjType::seed) node()->SetEulerAngles(Vec3::zero());
   if (box) box->size = {box->size.x, box->size.y, 0.2f};
@@ -61,7 +61,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
     // On a tie the ground wins.
     if (ground == kNoGround || std::fabs(bottom.y - ground) > std::fabs(bottom.y - floor)) {
       if (auto* c = vessel->GetComponent<Container>())
-        c->ComeIn(LastParent.get(), this);
+        c->ComeIn(lastParent_.get(), this);
       else
         Log::Error(vessel->name(), " is a container without a Container");
       return;
@@ -79,7 +79,7 @@ void OrderContrl::SetVessels(bool /*UseGravity*/) {
 void OrderContrl::FallToGround(float ground, bool keepLastParent) {
   if (Node* groundNode = world()->FindWithTag(town::kGround)) SetParent(groundNode);
   Tweens::Rotate(node(), Vec3::zero(), 0.15f);
-  if (!keepLastParent) LastParent = linearEquation ? linearEquation->node() : nullptr;
+  if (!keepLastParent) lastParent_ = linearEquation ? linearEquation->node() : nullptr;
   Bounds b = BoxBounds();
   Vec3 at = node()->position();
   Vec3 target;
@@ -103,7 +103,7 @@ Node* OrderContrl::CanMoveArea() {
     Collider2D* c = ColliderController::Live(ref);
     if (!c) continue;
     Node* n = c->node();
-    if (n == LastParent.get()) continue;
+    if (n == lastParent_.get()) continue;
     // Most vessels lie elsewhere; the area test comes before the component lookup.
     Bounds area = c->bounds();
     Vec3 probe{at.x, UseGravity ? area.center.y : spriteBottom, area.center.z};

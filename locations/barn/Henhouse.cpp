@@ -2,7 +2,6 @@
 
 #include "core/OrderContrl.h"
 #include "engine/reflection/Reflection.h"
-#include "engine/tween/Tweens.h"
 
 namespace tt {
 
@@ -28,8 +27,7 @@ void Henhouse::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   StepWithCount();
   if (NowCount > MaxCount && ChildOrder) ChildOrder->SetVessels(true);
   ChildOrder = orderContrl;
-  bird.FalledTween.Kill();
-  bird.FalledTween = Tweens::Move(bird.node(), node()->position(), 0.1f);
+  bird.SnapTo(node()->position(), 0.1f);
 }
 
 }  // namespace tt

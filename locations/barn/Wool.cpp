@@ -53,7 +53,7 @@ void Wool::Compound() {
 void Wool::Become(int product) {
   OrderContrl& o = *Myself;
   node()->SetName(strs[product]);
-  if (o.Sr) o.Sr->sprite = sprites[product];
+  if (o.mainRenderer()) o.mainRenderer()->sprite = sprites[product];
   o.FitBox();
   if (product == 0) o.cap_ID = kAccessoryCap;
   o._type = ObjType::clothes;

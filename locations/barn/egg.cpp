@@ -41,11 +41,11 @@ void egg::Break_eggshell() {
 }
 
 void egg::SmashGoldEgg() {
-  if (sprites.empty() || !Egg_order || !Egg_order->Sr) {
+  if (sprites.empty() || !Egg_order || !Egg_order->mainRenderer()) {
     Log::Error(node()->Path(), ": a golden egg needs its surprise sprites and a sprite renderer");
     return;
   }
-  Egg_order->Sr->sprite = sprites[Random::Range(0, static_cast<int>(sprites.size()))];
+  Egg_order->mainRenderer()->sprite = sprites[Random::Range(0, static_cast<int>(sprites.size()))];
   Egg_order->FitBox();
   Destroy(this);
 }

@@ -24,11 +24,11 @@ void tuimaoji::Start() {
 }
 
 bool tuimaoji::tuimao() {
-  if (!Myself || !Myself->box) return false;
+  if (!Myself || !Myself->boxCollider()) return false;
   for (const auto& sheep : Sheeps) {
-    if (!sheep || !sheep->Myself || !sheep->Myself->box) continue;
-    if (!OrderContrl::Intersects(Myself->box->bounds(), sheep->Myself->box->bounds(), node(),
-                                 sheep->node()))
+    if (!sheep || !sheep->Myself || !sheep->Myself->boxCollider()) continue;
+    if (!OrderContrl::Intersects(Myself->boxCollider()->bounds(),
+                                 sheep->Myself->boxCollider()->bounds(), node(), sheep->node()))
       continue;
     if (timer <= 0) {
       MyAnalytics::LogEvent("羊圈剪羊毛");

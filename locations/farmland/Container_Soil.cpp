@@ -125,7 +125,7 @@ Vec2 Container_Soil::Pos() const {
 bool Container_Soil::Accepts(Node* LastParent, OrderContrl& o) {
   if (Have || !IsAllowType(o._type) || LastParent == node() || ChildOrder) return false;
   if (o.node()->tag().find("seed") == std::string::npos) return false;
-  if (!o.box || o.box->bounds().min().y > MaxY + 2.0f) return false;
+  if (!o.boxCollider() || o.boxCollider()->bounds().min().y > MaxY + 2.0f) return false;
   return Crop(o.node()->name()) != nullptr;
 }
 
@@ -134,7 +134,7 @@ void Container_Soil::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   OrderContrl& o = *orderContrl;
   if (!Accepts(LastParent, o)) {
     // Only the last parent is recorded: the bed stays out of the object's list of vessels.
-    o.LastParent = node();
+    o.ComesFrom(node());
     o.SetVessels(true);
     return;
   }

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/content/NodeTemplateCodec.h"
 #include "engine/reflection/Reflection.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
@@ -64,9 +63,7 @@ void Oven::FinishBaking(Ref<OrderContrl> baked, Ref<Node> steam) {
   if (steam) steam->SetLocalPosition(Vec3::zero());
   if (!baked) return;
   // The baked thing and its steam sort as one picture wherever it is carried.
-  SortingGroup* group = baked->node()->GetComponent<SortingGroup>();
-  if (!group) group = baked->node()->AddComponent<SortingGroup>();
-  baked->sorting = group;
+  baked->SortAsOnePicture();
 }
 
 void Oven::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
@@ -81,8 +78,8 @@ void Oven::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
     return;
   }
   Container::ComeIn(LastParent, orderContrl);
-  if (ChildOrder && ChildOrder->Sr)
-    ChildOrder->Sr->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  if (ChildOrder && ChildOrder->mainRenderer())
+    ChildOrder->mainRenderer()->maskInteraction = MaskInteraction::VisibleOutsideMask;
 }
 
 void Oven::ComeOut() {

@@ -59,15 +59,15 @@ void PourTheMilk::Pour(OrderContrl& bucket) {
   Node* picture = bucket.node()->GetChild(0);
   Tweens::Rotate(picture, {0, 0, 125}, 0.3f, RotateMode::Fast);
   milk = made;
-  if (TemplateSpr && made->Sr) {
-    made->Sr->sprite = TemplateSpr;
+  if (TemplateSpr && made->mainRenderer()) {
+    made->mainRenderer()->sprite = TemplateSpr;
     made->FitBox();
   }
   product->SetLocalPosition({0, -0.2642815f, 0});
   Tweens::LocalMoveX(product, 3.5f, 1.5f).OnComplete([this] {
     if (tweenAnimation) tweenAnimation->Pause();
   });
-  if (made->box) made->box->SetEnabled(false);
+  if (made->boxCollider()) made->boxCollider()->SetEnabled(false);
   Tweens::Fade(MilkWithCow::MilkPicture(bucket.node()), 0, 0.6f);
   if (tweenAnimation) tweenAnimation->Play();
   StartCoroutine(Deliver());
@@ -76,7 +76,7 @@ void PourTheMilk::Pour(OrderContrl& bucket) {
 Routine PourTheMilk::Deliver() {
   co_await WaitForSeconds(kDelivery);
   if (milk) {
-    if (milk->box) milk->box->SetEnabled(true);
+    if (milk->boxCollider()) milk->boxCollider()->SetEnabled(true);
     milk->SetVessels();
   }
   milk = nullptr;

@@ -66,7 +66,7 @@ void Processmachine::ComeIn(Node* LastParent, OrderContrl* orderContrl) {
   o.SetLastParent(node());
   // The hopper has no enter event: the item just settles into it with a bounce.
   Bounds area = collider2d ? collider2d->bounds() : Bounds{};
-  Bounds b = o.box ? o.box->bounds() : o.bounds();
+  Bounds b = o.boxCollider() ? o.boxCollider()->bounds() : o.bounds();
   Vec3 at = o.position();
   Vec3 target{at.x, area.min().y + o.Higt() / 2 + (at.y - b.center.y), node()->position().z};
   o.Falled(target, node(), Ease::OutBounce);
@@ -111,7 +111,7 @@ void Processmachine::Made() {
   const int display = DisplayFor(item.node()->name());
   ShowDisplay(display);
   if (_Armature) _Armature->animation.Play(display == kIdleDisplay ? "dj_niunai" : "dj", 1);
-  if (item.box) item.box->SetEnabled(false);
+  if (item.boxCollider()) item.boxCollider()->SetEnabled(false);
   if (_Armature_2) _Armature_2->animation.Play("dj", 1);
   Tweens::MoveX(item.node(), InPoint->position().x, kTravel).OnComplete([this] { Arrived(); });
 }
@@ -119,9 +119,9 @@ void Processmachine::Made() {
 void Processmachine::Arrived() {
   if (!ChildOrder) return;
   OrderContrl& item = *ChildOrder;
-  const int k = Process(item.Sr.get());
+  const int k = Process(item.mainRenderer());
   if (k >= 0 && k < static_cast<int>(OverSprites.size())) {
-    item.Sr->sprite = OverSprites[k];
+    item.mainRenderer()->sprite = OverSprites[k];
     item.FitBox();
     Tweens::MoveX(item.node(), OutPoint->position().x, kTravel).OnComplete([this] {
       if (ChildOrder) Release(*ChildOrder);
@@ -136,7 +136,7 @@ void Processmachine::Arrived() {
 }
 
 void Processmachine::Release(OrderContrl& item) {
-  if (item.box) item.box->SetEnabled(true);
+  if (item.boxCollider()) item.boxCollider()->SetEnabled(true);
   item.SetVessels();
   ChildOrder = nullptr;
   IsMade = false;

@@ -23,7 +23,7 @@ TT_REGISTER_COMPONENT(DragMoveCam);
 
 // Every placeable thing a finger can drag scrolls the camera near the screen edges.
 const bool kOnEveryDraggable = ThingHooks::Add({.awake = [](OrderContrl& thing) {
-  if (thing.drag && !thing.GetComponent<DragMoveCam>()) thing.node()->AddComponent<DragMoveCam>();
+  if (thing.drag() && !thing.GetComponent<DragMoveCam>()) thing.node()->AddComponent<DragMoveCam>();
 }});
 
 void DragMoveCam::Start() {

@@ -230,7 +230,7 @@ void ScrollItem::ToGrid() {
   // Back may be tapped while another finger still carries it: the tray takes it from that
   // finger and seats it at rest, as a release would have left it.
   if (Drag) Drag->Drop();
-  order->ResetSortingOrder();
+  order->SetSortingOrder(0);
   SetLayerAll(layers::kCarried);
   order->_SetDate(node()->root()->name(), character && character->isSleep);
   if (character) character->_Awake();

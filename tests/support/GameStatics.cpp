@@ -24,7 +24,7 @@ bool AddStaticsReset(void (*reset)()) {
 void ResetGameStatics() {
   ColliderController::AreaList.clear();
   ColliderController::cliffArea.clear();
-  OrderContrl::_ScreenMaxY = -std::numeric_limits<float>::infinity();
+  OrderContrl::ForgetScreenMaxY();
   ModelDrag::haveClick = false;
   for (auto reset : FloorResets()) reset();
 }

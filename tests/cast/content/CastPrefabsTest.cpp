@@ -56,7 +56,7 @@ TEST(CastPrefabs, EveryKindInstantiatesOnTheSharedRig) {
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->_type, ObjType::human);
     EXPECT_NE(order->Collider2d, nullptr);
-    EXPECT_EQ(order->Sr.get(), n->Find("zuotui")->GetComponent<SpriteRenderer>());
+    EXPECT_EQ(order->mainRenderer(), n->Find("zuotui")->GetComponent<SpriteRenderer>());
   }
   for (const auto& line : town.log.lines()) EXPECT_LT(line.level, LogLevel::Error) << line.text;
 }

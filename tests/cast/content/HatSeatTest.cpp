@@ -237,7 +237,7 @@ TEST(HatSeat, ThePlaygroundsHatsStartOnTheGround) {
     auto* box = n->GetComponent<BoxCollider>();
     if (!order || !box || order->cap_ID < 0 || !n->activeInHierarchy()) return true;
     ++hats;
-    LinearEquation* line = order->linearEquation.get();
+    LinearEquation* line = order->groundLine();
     EXPECT_NE(line, nullptr) << n->name();
     if (!line) return true;
     const float bottom = box->bounds().min().y;

@@ -92,7 +92,7 @@ TEST(CastPlay, AHatLetGoAtAHeadSitsInThatKindsPose) {
   EXPECT_NEAR(at.y, -0.15f, 1e-4);
   EXPECT_NEAR(hat->localScale().x, 0.7f, 1e-4);
   EXPECT_NEAR(std::remainder(hat->localEulerAngles().z, 360.0f), -24.7f, 1e-2);
-  EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->OrderCenter.get(),
+  EXPECT_EQ(town.Get("huli")->GetComponent<OrderContrl>()->Held(HoldSlot::head),
             hat->GetComponent<OrderContrl>());
 }
 

@@ -156,7 +156,7 @@ TEST(ChangeCap, AHatWithinReachOfAHeadTweensIntoItsPose) {
       EXPECT_TRUE(t.log.Contains("换帽子失败……", LogLevel::Error));
       continue;
     }
-    EXPECT_EQ(fox->OrderCenter.get(), hat);
+    EXPECT_EQ(fox->Held(HoldSlot::head), hat);
     t.Seconds(0.35f);
     Node* n = hat->node();
     EXPECT_EQ(n->parent(), fox->node()->Find("tou"));
@@ -176,15 +176,15 @@ TEST(ChangeCap, TheFirstCandidateWinsAndASecondHatDropsTheFirstUpright) {
   OrderContrl* cap = t.Hat(7, {head.x + 0.25f, head.y + 0.3f, 0}, "cap");
   t.Frames(1);
   ASSERT_TRUE(cap->TakeThing());
-  EXPECT_EQ(cat->OrderCenter.get(), cap);
-  EXPECT_FALSE(dog->OrderCenter);
+  EXPECT_EQ(cat->Held(HoldSlot::head), cap);
+  EXPECT_FALSE(dog->Held(HoldSlot::head));
   t.Seconds(0.35f);
   cap->node()->SetLocalEulerAngles({0, 0, 30});
   dog->node()->SetPosition({6, -2, 0});  // out of reach of the dropped cap
   OrderContrl* crown = t.Hat(9, {head.x, head.y + 0.3f, 0}, "crown");
   t.Frames(1);
   ASSERT_TRUE(crown->TakeThing());
-  EXPECT_EQ(cat->OrderCenter.get(), crown);
+  EXPECT_EQ(cat->Held(HoldSlot::head), crown);
   EXPECT_NE(cap->node()->parent(), cat->node()->Find("tou"));
   EXPECT_NE(cap->node()->parent(), dog->node()->Find("tou"));
   EXPECT_NEAR(cap->node()->eulerAngles().z, 0, 1e-3);
@@ -206,7 +206,7 @@ TEST(ChangeCap, AHatTheTableCannotPlaceIsNeverPutOnAHeadButMayBeHeld) {
     t.Frames(1);
     std::vector<Ref<OrderContrl>> list{figure};
     EXPECT_FALSE(ChangeCap(*hat, list, k.hat)) << k.hat << k.kind;
-    EXPECT_FALSE(figure->OrderCenter) << k.hat << k.kind;
+    EXPECT_FALSE(figure->Held(HoldSlot::head)) << k.hat << k.kind;
     EXPECT_NE(hat->node()->parent(), figure->node()->Find("tou")) << k.hat << k.kind;
     EXPECT_TRUE(t.log.Contains("换帽子失败……", LogLevel::Error));
   }
@@ -218,8 +218,8 @@ TEST(ChangeCap, AHatTheTableCannotPlaceIsNeverPutOnAHeadButMayBeHeld) {
   t.Frames(1);
   ASSERT_GE(PlaneDistance(far->position(), t.HeadOf(cat)), 1.3f);
   ASSERT_TRUE(far->TakeThing());
-  EXPECT_EQ(cat->OrderLeft.get(), far);
-  EXPECT_FALSE(cat->OrderCenter);
+  EXPECT_EQ(cat->Held(HoldSlot::leftHand), far);
+  EXPECT_FALSE(cat->Held(HoldSlot::head));
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ TEST(Holding, AHandTakesWhatIsLetGoCloserThanNineTenths) {
     OrderContrl* ball = Thing(t, {anchor.x + (left ? -k.offset : k.offset), anchor.y, 0});
     t.Frames(1);
     EXPECT_EQ(ball->TakeThing(), k.taken) << k.hand << " " << k.offset;
-    Ref<OrderContrl>& slot = left ? cat->OrderLeft : cat->OrderRight;
-    EXPECT_EQ(slot.get() == ball, k.taken) << k.hand << " " << k.offset;
+    OrderContrl* held = cat->Held(left ? HoldSlot::leftHand : HoldSlot::rightHand);
+    EXPECT_EQ(held == ball, k.taken) << k.hand << " " << k.offset;
     if (k.taken) {
       EXPECT_EQ(ball->node()->parent(), cat->node()->Find(k.hand));
       t.Seconds(0.35f);
       EXPECT_NEAR(ball->node()->localScale().x, 0.5f, 1e-4);
       EXPECT_LT(PlaneDistance(ball->position(), anchor), 1e-3);
-      EXPECT_EQ(ball->Sr->sortingOrder, 6);
-      EXPECT_FLOAT_EQ(ball->box->size.z, 1);
+      EXPECT_EQ(ball->mainRenderer()->sortingOrder, 6);
+      EXPECT_FLOAT_EQ(ball->boxCollider()->size.z, 1);
     }
   }
 }
@@ -56,9 +56,9 @@ TEST(Holding, TheLeftHandComesFirstAndTheFirstCharacterInTheAreaListWins) {
   t.Frames(1);
   ASSERT_LT(PlaneDistance(ball->position(), second->GetLeftHand()), 0.9f);
   ASSERT_TRUE(ball->TakeThing());
-  EXPECT_EQ(first->OrderLeft.get(), ball);
-  EXPECT_FALSE(first->OrderRight);
-  EXPECT_FALSE(second->OrderLeft);
+  EXPECT_EQ(first->Held(HoldSlot::leftHand), ball);
+  EXPECT_FALSE(first->Held(HoldSlot::rightHand));
+  EXPECT_FALSE(second->Held(HoldSlot::leftHand));
 }
 
 TEST(Holding, ASecondThingInAFullHandDropsTheFirstAtFullSize) {
@@ -73,7 +73,7 @@ TEST(Holding, ASecondThingInAFullHandDropsTheFirstAtFullSize) {
   OrderContrl* block = Thing(t, {anchor.x - 0.3f, anchor.y, 0}, "block");
   t.Frames(1);
   ASSERT_TRUE(block->TakeThing());
-  EXPECT_EQ(cat->OrderLeft.get(), block);
+  EXPECT_EQ(cat->Held(HoldSlot::leftHand), block);
   EXPECT_NE(ball->node()->parent(), cat->node()->Find("zuoshou"));
   EXPECT_TRUE(ball->InLastParents(cat->node()));
   t.Seconds(0.35f);
@@ -86,16 +86,16 @@ void ExpectOneThingAHand(std::initializer_list<OrderContrl*> figures) {
   for (OrderContrl* f : figures) {
     struct Holder {
       const char* node;
-      const Ref<OrderContrl>& slot;
+      HoldSlot slot;
     };
-    for (Holder h : {Holder{"zuoshou", f->OrderLeft}, Holder{"youshou", f->OrderRight},
-                     Holder{"tou", f->OrderCenter}}) {
+    for (Holder h : {Holder{"zuoshou", HoldSlot::leftHand}, Holder{"youshou", HoldSlot::rightHand},
+                     Holder{"tou", HoldSlot::head}}) {
       SCOPED_TRACE(f->node()->name() + "/" + h.node);
       int held = 0;
       for (auto& child : f->node()->Find(h.node)->children())
         if (auto* o = child->GetComponent<OrderContrl>()) {
           ++held;
-          EXPECT_EQ(h.slot.get(), o) << child->name() << " is held but not in the slot";
+          EXPECT_EQ(f->Held(h.slot), o) << child->name() << " is held but not in the slot";
         }
       EXPECT_LE(held, 1);
     }
@@ -116,8 +116,8 @@ TEST(Holding, TwoFingersLettingGoInOneFrameBesideTwoBusyHandsLeaveOneThingAHand)
   OrderContrl* pot = Thing(t, {dogHand.x - 0.35f, dogHand.y, 0}, "pot");
   t.Frames(1);
   ASSERT_TRUE(pot->TakeThing());
-  ASSERT_EQ(cat->OrderLeft.get(), cup);
-  ASSERT_EQ(dog->OrderLeft.get(), pot);
+  ASSERT_EQ(cat->Held(HoldSlot::leftHand), cup);
+  ASSERT_EQ(dog->Held(HoldSlot::leftHand), pot);
   t.Seconds(0.35f);
 
   OrderContrl* ball = Thing(t, {3, 2, 0}, "ball");
@@ -127,7 +127,7 @@ TEST(Holding, TwoFingersLettingGoInOneFrameBesideTwoBusyHandsLeaveOneThingAHand)
   t.input().PressFinger(1, t.Screen({3, 2}));
   t.input().PressFinger(2, t.Screen({4.5f, 2}));
   t.Frames(1);
-  ASSERT_TRUE(ball->drag->isClick && block->drag->isClick);
+  ASSERT_TRUE(ball->drag()->isClick && block->drag()->isClick);
   Vec2 toCat = t.Screen(catHand.xy() - up), toDog = t.Screen(dogHand.xy() - up);
   t.input().MoveFinger(1, toCat);
   t.input().MoveFinger(2, toDog);
@@ -196,7 +196,7 @@ TEST(Holding, AFigureWhoseBoxIsOffOrThatIsInactiveTakesNothing) {
     OrderContrl* ball = Thing(t, anchor);
     t.Frames(1);
     EXPECT_FALSE(ball->TakeThing());
-    EXPECT_FALSE(cat->OrderLeft);
+    EXPECT_FALSE(cat->Held(HoldSlot::leftHand));
   }
 }
 
@@ -208,15 +208,15 @@ TEST(Holding, AHeadTakesAThingWhoseBottomIsNearItAndDropsWhatWasThere) {
   OrderContrl* pot = t.Thing({"pot", ObjType::other, {head.x, head.y + 0.5f, 0}, {0.4f, 0.4f}});
   t.Frames(1);
   ASSERT_TRUE(pot->TakeThing());
-  EXPECT_EQ(cat->OrderCenter.get(), pot);
-  EXPECT_EQ(pot->LastParent.get(), cat->node());
+  EXPECT_EQ(cat->Held(HoldSlot::head), pot);
+  EXPECT_EQ(pot->lastParent(), cat->node());
   t.Seconds(0.35f);
   Vec3 top = cat->GetHead();
   EXPECT_NEAR(pot->position().y, top.y + 0.2f, 1e-3);
   OrderContrl* cup = t.Thing({"cup", ObjType::other, {head.x, head.y + 0.5f, 0}, {0.4f, 0.4f}});
   t.Frames(1);
   ASSERT_TRUE(cup->TakeThing());
-  EXPECT_EQ(cat->OrderCenter.get(), cup);
+  EXPECT_EQ(cat->Held(HoldSlot::head), cup);
   EXPECT_NE(pot->node()->parent(), cat->node()->Find("tou"));
 }
 
@@ -231,7 +231,7 @@ TEST(Holding, ASleepingCharacterRefusesThingsButStillEats) {
   OrderContrl* apple = Thing(t, {mouth.x + 0.1f, mouth.y, 0}, "apple", ObjType::food);
   t.Frames(1);
   EXPECT_FALSE(ball->TakeThing());
-  EXPECT_FALSE(cat->OrderLeft);
+  EXPECT_FALSE(cat->Held(HoldSlot::leftHand));
   Ref<Node> eaten = apple->node();
   EXPECT_TRUE(apple->BeEaten());
   auto* head = cat->node()->Find("tou")->GetComponent<SpriteRenderer>();
@@ -281,7 +281,7 @@ TEST(Stain, TheOverlayShowsForTenSecondsAfterAStain) {
   OrderContrl* plain = t.Thing({"plain", ObjType::other, {3, 0, 0}, {1, 1}});
   t.Frames(1);
   plain->Stain();
-  EXPECT_EQ(plain->WashStain_time, 0);
+  EXPECT_EQ(plain->stainSecondsLeft(), 0);
 }
 
 struct Barn : Wardrobe {

@@ -132,7 +132,7 @@ TEST(Rig, ALiftedFigureSmilesAndIsPutDownAwakeWithItsOrdinaryFace) {
   const Vec2 at = t.Screen({0, -1}), to = at + Vec2{40, 0};
   t.input().PressFinger(1, at);
   t.Frames(1);
-  ASSERT_TRUE(o->drag->isClick);
+  ASSERT_TRUE(o->drag()->isClick);
   EXPECT_EQ(head(), t.smile);
   t.input().MoveFinger(1, to);
   t.Frames(1);

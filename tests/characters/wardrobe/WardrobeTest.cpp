@@ -142,7 +142,7 @@ TEST(Dressing, AGarmentFarFromEveryBodyButNearAHandIsHeldAtFullSize) {
   t.Frames(1);
   ASSERT_GE(PlaneDistance(yi1->position(), cat->node()->Find("shenti")->position()), 0.9f);
   ASSERT_TRUE(yi1->TakeThing());
-  EXPECT_EQ(cat->OrderLeft.get(), yi1);
+  EXPECT_EQ(cat->Held(HoldSlot::leftHand), yi1);
   t.Seconds(0.35f);
   EXPECT_NEAR(yi1->node()->localScale().x, 1.5f, 1e-4);
 }

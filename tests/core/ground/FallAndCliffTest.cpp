@@ -34,15 +34,15 @@ TEST(Falling, AnEggBreaksOnceWhenItLandsOnTheGround) {
   OrderContrl* egg = t.Egg({0, 0});
   egg->SetVessels(false);
   t.Seconds(2);
-  EXPECT_EQ(egg->Sr->sprite, egg->sprites[0]);
+  EXPECT_EQ(egg->mainRenderer()->sprite, egg->sprites[0]);
   EXPECT_EQ(egg->node()->GetChild(0)->GetComponent<SpriteRenderer>()->sprite, egg->sprites[0]);
   EXPECT_EQ(egg->type, ObjType::other_2);
   EXPECT_EQ(egg->_type, ObjType::other_2);
   EXPECT_TRUE(t.pool->IsPlaying(6));
   EXPECT_TRUE(t.pool->IsPlaying(7));
-  ASSERT_TRUE(egg->box);
-  EXPECT_NEAR(egg->box->size.x, 1.2f, 1e-4);  // refitted to the broken sprite
-  EXPECT_EQ(egg->drag->box.get(), egg->box.get());
+  ASSERT_TRUE(egg->boxCollider());
+  EXPECT_NEAR(egg->boxCollider()->size.x, 1.2f, 1e-4);  // refitted to the broken sprite
+  EXPECT_EQ(egg->drag()->box.get(), egg->boxCollider());
 
   t.pool->StopSound(6);
   t.pool->StopSound(7);
@@ -68,12 +68,12 @@ TEST(Falling, TheHenOfABrokenEggCriesThenGoesBackToItsIdle) {
   }
   egg->SetVessels(false);
   t.Seconds(1.5f);
-  ASSERT_EQ(egg->Sr->sprite, egg->sprites[0]);
+  ASSERT_EQ(egg->mainRenderer()->sprite, egg->sprites[0]);
   EXPECT_EQ(arm->animation.lastAnimationName(), "hd_ku");
-  EXPECT_TRUE(egg->sui);
+  EXPECT_TRUE(egg->cryState());
   t.Seconds(1);
   EXPECT_EQ(arm->animation.lastAnimationName(), "hd");
-  EXPECT_FALSE(egg->sui);
+  EXPECT_FALSE(egg->cryState());
 }
 
 TEST(Falling, AnEggSettlingIntoAContainerDoesNotBreak) {
@@ -84,7 +84,7 @@ TEST(Falling, AnEggSettlingIntoAContainerDoesNotBreak) {
   egg->SetVessels(false);
   t.Seconds(2);
   EXPECT_EQ(egg->node()->parent(), nest->node());
-  EXPECT_NE(egg->Sr->sprite, egg->sprites[0]);
+  EXPECT_NE(egg->mainRenderer()->sprite, egg->sprites[0]);
   EXPECT_FALSE(t.pool->IsPlaying(6));
 }
 
@@ -103,14 +103,14 @@ TEST(Falling, AnObjectInACliffAreaSlidesToTheNearerLandingPointThenFalls) {
   Cliff(t, 2);
   OrderContrl* o = t.Thing({"ball", ObjType::other, {1, 0.5f}});
   o->SetVessels(false);
-  EXPECT_TRUE(o->Cliff.IsActive());
+  EXPECT_TRUE(o->slidingOffCliff());
   // 2.5 units at 6 units a second.
   t.Seconds(0.4f);
-  EXPECT_TRUE(o->Cliff.IsActive());
+  EXPECT_TRUE(o->slidingOffCliff());
   t.Seconds(0.05f);
-  EXPECT_FALSE(o->Cliff.IsActive());
+  EXPECT_FALSE(o->slidingOffCliff());
   EXPECT_NEAR(o->position().x, 3, 1e-4);
-  EXPECT_EQ(o->SetVesselsCount, 2);
+  EXPECT_EQ(o->placementsSinceLift(), 2);
   t.Seconds(2);
   EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
 }
@@ -121,7 +121,7 @@ TEST(Falling, ACliffWithoutTwoLandingPointsIsReportedAndTheObjectFalls) {
   OrderContrl* o = t.Thing({"ball", ObjType::other, {1, 0.5f}});
   o->SetVessels(false);
   EXPECT_TRUE(t.log.Contains("cliff needs two landing points", LogLevel::Error));
-  EXPECT_FALSE(o->Cliff.IsActive());
+  EXPECT_FALSE(o->slidingOffCliff());
   t.Seconds(2);
   EXPECT_NEAR(o->position().y, Town::kGroundY + 0.5f, 1e-4);
 }
@@ -148,7 +148,7 @@ TEST(Falling, OverAGroundLineOfNoWidthAThingLetGoFallsToTheViewsBottomEdge) {
     t.Frames(1);
     input.ReleaseFinger(1, t.Screen({-1, 0.5f}));
     t.Seconds(2.5f);
-    EXPECT_NEAR(o->box->bounds().min().y, -5.4f, 1e-3) << "resting on the bottom edge";
+    EXPECT_NEAR(o->boxCollider()->bounds().min().y, -5.4f, 1e-3) << "resting on the bottom edge";
     EXPECT_EQ(t.log.Count(LogLevel::Error), 1);
   }
 }
@@ -189,7 +189,7 @@ TEST(Falling, TheBinUsesUpLeftoversAndSendsOtherThingsBackWhereTheyWereMade) {
   EXPECT_EQ(toy->node()->parent(), bin->node());
   EXPECT_NEAR(toy->position().x, -2, 1e-5);
   EXPECT_TRUE(toy->enabled());
-  EXPECT_TRUE(toy->box->enabled());
+  EXPECT_TRUE(toy->boxCollider()->enabled());
   EXPECT_NEAR(fx->position().x, -2, 1e-5);
 }
 

@@ -30,8 +30,7 @@ struct PlayTown : Town {
 TEST(LiftAndRelease, AFingerLiftsTheObjectAndItsReleasePlacesIt) {
   PlayTown t;
   OrderContrl* o = t.Thing({"pear", ObjType::other, {0, 2}});
-  auto* group = o->node()->AddComponent<SortingGroup>();
-  o->sorting = group;
+  SortingGroup* group = o->SortAsOnePicture();
   Node* leaf = t.w.CreateNode("leaf", o->node());
   t.Frames(1);
   t.Press(1, {0, 2});
@@ -43,11 +42,11 @@ TEST(LiftAndRelease, AFingerLiftsTheObjectAndItsReleasePlacesIt) {
   EXPECT_EQ(playing, 1);
   t.MoveTo(1, {3, 1});
   t.Frames(2);
-  EXPECT_TRUE(o->IsDrag);
+  EXPECT_TRUE(o->isCarried());
   EXPECT_NEAR(o->position().x, 3, 1e-4);
   t.Lift(1, {3, 1});
   t.Frames(2);
-  EXPECT_FALSE(o->IsDrag);
+  EXPECT_FALSE(o->isCarried());
   EXPECT_EQ(group->sortingOrder, 0);
   EXPECT_EQ(leaf->layer(), 0);
   EXPECT_EQ(o->node()->parent(), t.groundNode);
@@ -67,11 +66,11 @@ TEST(LiftAndRelease, EachObjectIsReleasedByTheEndOfItsOwnFinger) {
   t.Lift(1, {-3, 2});
   t.Frames(2);
   EXPECT_EQ(a->node()->parent(), t.groundNode);
-  EXPECT_TRUE(b->IsDrag);
+  EXPECT_TRUE(b->isCarried());
   EXPECT_EQ(b->node()->parent(), t.home);
   t.Lift(2, {3, 2});
   t.Frames(2);
-  EXPECT_FALSE(b->IsDrag);
+  EXPECT_FALSE(b->isCarried());
   EXPECT_EQ(b->node()->parent(), t.groundNode);
 }
 
@@ -85,7 +84,7 @@ TEST(LiftAndRelease, AnObjectReleasedInTheTrayIsNotPlaced) {
   t.Lift(1, {0, 2});
   t.Frames(2);
   EXPECT_EQ(o->node()->parent(), grid);
-  EXPECT_EQ(o->SetVesselsCount, 0);
+  EXPECT_EQ(o->placementsSinceLift(), 0);
 }
 
 // However the carry began and whatever the frame loop missed while the finger was down,
@@ -110,14 +109,14 @@ TEST(LiftAndRelease, AThingComesToRestOnceItsFingerIsGone) {
       t.Frames(1);
       o = t.Thing({"hay", ObjType::other, {0, 2}});
       o->node()->SetLayer(9);
-      o->drag->TouchID = o->drag->FingerID = 1;
-      o->drag->isClick = true;
+      o->drag()->TouchID = o->drag()->FingerID = 1;
+      o->drag()->isClick = true;
     } else {
       o = t.Thing({"ball", ObjType::other, {0, 2}});
       t.Frames(1);
       t.Press(1, {0, 2});
       t.Frames(1);
-      ASSERT_TRUE(o->drag->isClick);
+      ASSERT_TRUE(o->drag()->isClick);
     }
     Node* off = c.hidden ? c.hidden(t) : nullptr;
     if (off) off->SetActive(false);
@@ -125,8 +124,8 @@ TEST(LiftAndRelease, AThingComesToRestOnceItsFingerIsGone) {
     t.Frames(3);
     if (off) off->SetActive(true);
     t.Frames(2);
-    EXPECT_FALSE(o->drag->isClick);
-    EXPECT_LT(o->drag->FingerID, 0);
+    EXPECT_FALSE(o->drag()->isClick);
+    EXPECT_LT(o->drag()->FingerID, 0);
     EXPECT_EQ(o->node()->layer(), 0) << "still on the carried layer";
     EXPECT_EQ(o->node()->parent(), t.groundNode);
     t.Seconds(2);
@@ -141,7 +140,7 @@ OrderContrl* ReleaseBelowTheScreen(PlayTown& t) {
   t.Frames(1);
   t.Press(1, {0, 2});
   t.Frames(1);
-  o->drag->Canmove = false;
+  o->drag()->Canmove = false;
   o->SetPosition({1, -5.7f, 0});
   t.Lift(1, {0, 2});
   t.Frames(2);
@@ -151,10 +150,10 @@ OrderContrl* ReleaseBelowTheScreen(PlayTown& t) {
 TEST(LiftAndRelease, AnObjectReleasedBelowTheScreenIsPulledUpBeforeItIsPlaced) {
   PlayTown t;
   OrderContrl* o = ReleaseBelowTheScreen(t);
-  EXPECT_EQ(o->SetVesselsCount, 0);
+  EXPECT_EQ(o->placementsSinceLift(), 0);
   t.Seconds(0.2f);
   EXPECT_NEAR(o->position().y, -5.4f + 0.5f, 1e-4);
-  EXPECT_EQ(o->SetVesselsCount, 1);
+  EXPECT_EQ(o->placementsSinceLift(), 1);
 }
 
 // Taken again while it is being pulled back, the thing stays in the finger: the pull-back
@@ -164,10 +163,10 @@ TEST(LiftAndRelease, ATakenAgainThingIsNotPlacedByItsUnfinishedPullBack) {
   OrderContrl* o = ReleaseBelowTheScreen(t);
   t.Press(2, {1, -5.25f});
   t.Frames(1);
-  ASSERT_TRUE(o->drag->isClick);
+  ASSERT_TRUE(o->drag()->isClick);
   t.Seconds(0.3f);
-  EXPECT_TRUE(o->drag->isClick);
-  EXPECT_EQ(o->SetVesselsCount, 0) << "placed while held";
+  EXPECT_TRUE(o->drag()->isClick);
+  EXPECT_EQ(o->placementsSinceLift(), 0) << "placed while held";
 }
 
 TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderSlot) {
@@ -177,7 +176,7 @@ TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderS
   Node* hand = t.w.CreateNode("hand", cat->node());
   OrderContrl* cup = t.Thing({"cup", ObjType::other, {-4, 0.5f, -0.5f}, {0.5f, 0.5f}, hand});
   cup->node()->SetLocalScale({0.5f, 0.5f, 1});
-  cat->OrderLeft = cup;
+  cat->Hold(HoldSlot::leftHand, *cup);
   OrderContrl* ym = t.Thing({"ym", ObjType::other, {4, 2}});
   t.Frames(1);
   struct Case {
@@ -190,7 +189,7 @@ TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderS
     SCOPED_TRACE(c.o->node()->name());
     t.Press(1, c.at);
     t.Frames(1);
-    EXPECT_TRUE(c.o->drag->isClick);
+    EXPECT_TRUE(c.o->drag()->isClick);
     t.Seconds(0.3f);
     EXPECT_EQ(c.o->node()->parent(), t.home);
     Vec3 s = c.o->node()->lossyScale();
@@ -200,7 +199,7 @@ TEST(LiftAndRelease, LiftingScalesThingsBackButNotCharactersAndEmptiesTheHolderS
     t.Frames(2);
     t.Seconds(2);
   }
-  EXPECT_FALSE(cat->OrderLeft);
+  EXPECT_FALSE(cat->Held(HoldSlot::leftHand));
 }
 
 TEST(LiftAndRelease, AQuickTapOnAGarmentLeavesItAtItsRestingSize) {
@@ -211,7 +210,7 @@ TEST(LiftAndRelease, AQuickTapOnAGarmentLeavesItAtItsRestingSize) {
   t.Frames(1);
   t.Press(1, {0, 2});
   t.Frames(1);
-  ASSERT_TRUE(shirt->drag->isClick);
+  ASSERT_TRUE(shirt->drag()->isClick);
   t.Lift(1, {0, 2});
   t.Frames(2);
   t.Seconds(2);
@@ -229,7 +228,7 @@ TEST(LiftAndRelease, AGarmentSeatedInARowStaysThereUntilItIsTakenOut) {
   t.Frames(1);
   t.MoveTo(1, {3, 1});
   t.Frames(2);
-  EXPECT_FALSE(shirt->IsDrag);
+  EXPECT_FALSE(shirt->isCarried());
   EXPECT_NEAR(shirt->position().x, 0, 1e-4);
   t.Lift(1, {3, 1});
   t.Frames(2);
@@ -240,7 +239,7 @@ TEST(LiftAndRelease, AGarmentSeatedInARowStaysThereUntilItIsTakenOut) {
   t.Frames(1);
   t.MoveTo(2, {3, 1});
   t.Frames(2);
-  EXPECT_TRUE(shirt->IsDrag);
+  EXPECT_TRUE(shirt->isCarried());
   EXPECT_NEAR(shirt->position().x, 3, 1e-4);
 }
 
@@ -257,8 +256,8 @@ TEST(LiftAndRelease, LiftingOutOfAContainerTellsIt) {
   t.Frames(1);
   EXPECT_EQ(outs, 1);
   EXPECT_EQ(o->node()->parent(), t.home);
-  EXPECT_FALSE(o->LastParent);
-  EXPECT_TRUE(o->LastParents.empty());
+  EXPECT_FALSE(o->lastParent());
+  EXPECT_TRUE(o->lastParents().empty());
 }
 
 TEST(LiftAndRelease, MissingContentIsReportedAndPlayGoesOn) {
@@ -284,7 +283,7 @@ TEST(LiftAndRelease, MissingContentIsReportedAndPlayGoesOn) {
     t.Seconds(1);
   }
   EXPECT_NEAR(o->position().y, 3, 1e-4);  // one unit above the finger, and no ground below
-  EXPECT_EQ(boxless->GetComponent<OrderContrl>()->SetVesselsCount, 1);
+  EXPECT_EQ(boxless->GetComponent<OrderContrl>()->placementsSinceLift(), 1);
 }
 
 // A drag that wakes after the placeable component adds the box collider the component
@@ -294,13 +293,13 @@ TEST(LiftAndRelease, RefittingTheBoxReplacesTheNodesBoxCollider) {
   OrderContrl* o = t.Thing({"leaf", ObjType::other, {0, 0}, {1, 1}, nullptr, false, false, false},
                            [](OrderContrl& c) { c.node()->AddComponent<ModelDrag>(); });
   ASSERT_EQ(o->node()->GetComponents<BoxCollider>().size(), 1u);
-  o->Sr->sprite = test::BlankSprite(2, 0.5f);
+  o->mainRenderer()->sprite = test::BlankSprite(2, 0.5f);
   o->FitBox();
   auto boxes = o->node()->GetComponents<BoxCollider>();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], o->box.get());
-  EXPECT_EQ(o->drag->box.get(), o->box.get());
-  EXPECT_NEAR(o->box->size.x, 2, 1e-4);
+  EXPECT_EQ(boxes[0], o->boxCollider());
+  EXPECT_EQ(o->drag()->box.get(), o->boxCollider());
+  EXPECT_NEAR(o->boxCollider()->size.x, 2, 1e-4);
 }
 
 }  // namespace

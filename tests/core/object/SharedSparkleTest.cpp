@@ -34,7 +34,7 @@ TEST(SharedSparkle, APlaceWakingFindsItOnceNotOnceAThing) {
   int things = 0;
   for (const auto& child : place->children())
     if (auto* thing = child->GetComponent<OrderContrl>()) {
-      EXPECT_EQ(thing->EatFx.get(), first);
+      EXPECT_EQ(thing->sparkle(), first);
       ++things;
     }
   EXPECT_EQ(things, 3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/Container_Ash_bin.h"
 #include "core/Container_Desk.h"
 #include "core/Container_Point.h"
@@ -23,7 +25,7 @@ TEST(Placement, NestedVesselsTakeTheObjectIntoTheNearestFloorBelow) {
   o->SetVessels(false);
   t.Seconds(2);
   EXPECT_EQ(o->node()->parent(), inner->node());
-  EXPECT_EQ(o->LastParent.get(), inner->node());
+  EXPECT_EQ(o->lastParent(), inner->node());
   EXPECT_EQ(inner->ChildOrder.get(), o);
   // The box bottom rests on the inner floor, at the container's depth.
   EXPECT_NEAR(o->position().y, -2 + 0.5f, 1e-4);
@@ -62,7 +64,7 @@ TEST(Placement, FallOntoTheGroundBouncesForTheSquareRootOfHalfTheHeight) {
   OrderContrl* o = t.Thing({"apple", ObjType::other, {2, 4.5f}});  // falls 8 units: 2 s
   o->SetVessels(false);
   EXPECT_EQ(o->node()->parent(), t.groundNode);
-  EXPECT_EQ(o->LastParent.get(), t.groundNode);
+  EXPECT_EQ(o->lastParent(), t.groundNode);
   // Depth of the ground height, set before the fall: 1 - |-4 - 5.4| / 10.
   EXPECT_NEAR(o->position().z, 0.06f, 1e-5);
   t.Seconds(1.9f);
@@ -127,7 +129,7 @@ TEST(Placement, ARefusingVesselIsNotOfferedAgainAndCantComeInSkipsVessels) {
   o->SetVessels(false);
   EXPECT_EQ(o->node()->parent(), outer->node());
   EXPECT_TRUE(o->InLastParents(inner->node()));
-  EXPECT_EQ(o->SetVesselsCount, 2);
+  EXPECT_EQ(o->placementsSinceLift(), 2);
 
   OrderContrl* shy =
       t.Thing({"shy", ObjType::food, {0, 1}}, [](OrderContrl& s) { s.CantComeIn = true; });
@@ -151,15 +153,17 @@ TEST(Placement, ChicksAndDontComeInThingsAreNeverOfferedToHands) {
     OrderContrl* o = t.Thing({"thing", c.kind, {0.4f, 0.4f}, {0.3f, 0.3f}});
     o->SetVessels(false);
     EXPECT_EQ(o->node()->parent() == hand, c.taken);
-    EXPECT_EQ(cat->OrderLeft.get() == o, c.taken);
+    EXPECT_EQ(cat->Held(HoldSlot::leftHand) == o, c.taken);
   }
 }
 
 TEST(Placement, TheTenthPlacementSinceALiftGoesToTheGround) {
   Town t;
   t.Vessel<Container>("crate", {0, -2}, {3, 2});
-  OrderContrl* o = t.Thing({"ball", ObjType::other, {0, 1}});
-  o->SetVesselsCount = 9;
+  // Nine placements away from the crate, which is then never offered the ball.
+  OrderContrl* o = t.Thing({"ball", ObjType::other, {6, 1}});
+  for (int i = 0; i < 9; ++i) o->SetVessels(false);
+  o->SetPosition({0, 1, o->position().z});
   o->SetVessels(false);
   EXPECT_EQ(o->node()->parent(), t.groundNode);
 }
@@ -193,12 +197,36 @@ TEST(Placement, SwitchedOffOrInactiveVesselsAreNeverCandidates) {
 TEST(Containers, TakingAThingStopsWhatWasStillMovingIt) {
   // The thing is still sinking into a basket, or still sliding, when another container
   // takes it: the old move must not go on in the new container's space.
+  using Move = OrderContrl::PutMove;
   struct Case {
     const char* what;
-    Tween OrderContrl::*held;
-  } moves[] = {{"settling", &OrderContrl::FalledTween},
-               {"put on", &OrderContrl::PutTweener2},
-               {"sliding off a cliff", &OrderContrl::Cliff}};
+    // Starts a move 40 units down that the thing keeps; the answer tells whether it runs.
+    std::function<bool()> (*start)(Town& t, OrderContrl& o);
+  } moves[] = {{"settling",
+                [](Town&, OrderContrl& o) -> std::function<bool()> {
+                  Tween old = o.SnapTo(o.position() + Vec3{0, -40, 0}, 5);
+                  return [old] { return old.IsActive(); };
+                }},
+               {"put on",
+                [](Town&, OrderContrl& o) -> std::function<bool()> {
+                  // The second of its put moves, as a hand's shrinking is.
+                  o.PutOn({{Move::Kind::scale, o.localScale()},
+                           {Move::Kind::localMove, o.localPosition() + Vec3{0, -40, 0}}},
+                          5);
+                  return [&o] { return o.puttingOn(); };
+                }},
+               {"sliding off a cliff", [](Town& t, OrderContrl& o) -> std::function<bool()> {
+                  // Beside the container, whose area would hide the cliff from the rays.
+                  OrderContrl* cliff = t.Thing(
+                      {"cliff", ObjType::cliff, {6, -1.4f}, {2, 2}, nullptr, false, true, false});
+                  for (int i = 0; i < 2; ++i)
+                    t.w.CreateNode("land", cliff->node())->SetPosition({6, -41.4f - i, 0});
+                  const Vec3 at = o.position();
+                  o.SetPosition({6, at.y, at.z});
+                  EXPECT_TRUE(o.OnCliff());
+                  o.SetPosition(at);
+                  return [&o] { return o.slidingOffCliff(); };
+                }}};
   for (const Case& m : moves) {
     for (int kind = 0; kind < 4; ++kind) {
       SCOPED_TRACE(std::string(m.what) + " into container kind " + std::to_string(kind));
@@ -209,12 +237,11 @@ TEST(Containers, TakingAThingStopsWhatWasStillMovingIt) {
           : kind == 2 ? static_cast<Container*>(t.Vessel<Container_Point>("seat", {0, -2}, {3, 2}))
                       : t.Vessel<Container_basket>("basket", {0, -2}, {3, 2});
       OrderContrl* o = t.Thing({"ball", ObjType::food, {0, -1.4f}});
-      Tween old = Tweens::MoveY(o->node(), -40, 5);
-      o->*m.held = old;
+      std::function<bool()> moving = m.start(t, *o);
       t.Frames(1);
       vessel->ComeIn(nullptr, o);
       ASSERT_EQ(o->node()->parent(), vessel->node());
-      EXPECT_FALSE(old.IsActive());
+      EXPECT_FALSE(moving());
       t.Seconds(1);
       EXPECT_GT(o->position().y, -3.5f) << "carried on by the old move";
     }
@@ -231,13 +258,13 @@ TEST(Containers, AFullBasketEvictsItsObjectWhichDoesNotComeBack) {
   ASSERT_EQ(first->node()->parent(), basket->node());
   // The object's top sits on the rim; it shows only inside the basket's mask.
   EXPECT_NEAR(first->position().y, -1 - 0.5f, 1e-4);
-  EXPECT_EQ(first->Sr->maskInteraction, MaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(first->mainRenderer()->maskInteraction, MaskInteraction::VisibleInsideMask);
   second->SetVessels(false);
   t.Seconds(3);
   EXPECT_EQ(second->node()->parent(), basket->node());
   EXPECT_EQ(basket->ChildOrder.get(), second);
   EXPECT_EQ(first->node()->parent(), t.groundNode);
-  EXPECT_EQ(first->Sr->maskInteraction, MaskInteraction::None);
+  EXPECT_EQ(first->mainRenderer()->maskInteraction, MaskInteraction::None);
   EXPECT_NEAR(first->position().y, kGroundRestY, 1e-4);
   EXPECT_EQ(basket->NowCount, 1);
 }

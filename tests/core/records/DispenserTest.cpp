@@ -57,7 +57,7 @@ TEST(Dispenser, KeepsOneCopyAndRefillsASecondAfterItIsUsedUp) {
   EXPECT_NEAR(first->localPosition().y, -0.00001f, 1e-7);
   auto* o = first->GetComponent<OrderContrl>();
   EXPECT_EQ(o->_type, ObjType::food);
-  EXPECT_TRUE(o->box);
+  EXPECT_TRUE(o->boxCollider());
   EXPECT_FALSE(s.sparkle->isPlaying());  // the first copy comes without a sparkle
 
   first->SetParent(t.home);  // carried away: without LargePattern the slot is not empty

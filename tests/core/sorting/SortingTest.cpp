@@ -52,7 +52,7 @@ TEST(Sorting, IntersectsInThePicturePlane) {
 TEST(Sorting, PlaceableBoundsAndWidthFallBackInOrder) {
   Town t;
   OrderContrl* seed = t.Thing({"seed", ObjType::seed, {0, 0}, {1, 1}, nullptr, false, true});
-  seed->Sr->sprite = test::BlankSprite(0.5f, 0.3f);
+  seed->mainRenderer()->sprite = test::BlankSprite(0.5f, 0.3f);
   EXPECT_NEAR(seed->bounds().size().x, 0.5f, 1e-4);  // a seed is measured by its sprite
   OrderContrl* plain = t.Thing({"plain", ObjType::other, {0, 0}, {1, 1}, nullptr, false, true});
   EXPECT_EQ(plain->bounds(), plain->Collider2d->bounds());

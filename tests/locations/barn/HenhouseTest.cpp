@@ -71,11 +71,11 @@ TEST(Eggs, OnlyTheFirstPickUpFreesTheHenHouseToLayAgain) {
   e->henhouse = t.house;
   t.house->haveEgg = true;
   t.Frames(1);
-  laid->drag->BeginEvent.Invoke();
+  laid->drag()->BeginEvent.Invoke();
   EXPECT_FALSE(t.house->haveEgg);
   EXPECT_TRUE(e->Click);
   t.house->haveEgg = true;  // the hen has laid the next one
-  laid->drag->BeginEvent.Invoke();
+  laid->drag()->BeginEvent.Invoke();
   EXPECT_TRUE(t.house->haveEgg);
 }
 

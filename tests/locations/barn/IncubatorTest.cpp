@@ -118,9 +118,10 @@ TEST(Eggs, AGoldenEggTurnsIntoOneOfItsSurprisesAndStaysAThing) {
   t.Frames(1);
   e->SmashGoldEgg();
   t.Frames(1);
-  EXPECT_TRUE(o->Sr->sprite == star || o->Sr->sprite == heart);
+  EXPECT_TRUE(o->mainRenderer()->sprite == star || o->mainRenderer()->sprite == heart);
   EXPECT_EQ(o->node()->GetComponent<egg>(), nullptr);
-  EXPECT_NEAR(o->box->bounds().size().x, o->Sr->sprite == star ? 0.6f : 0.5f, 1e-3)
+  EXPECT_NEAR(o->boxCollider()->bounds().size().x, o->mainRenderer()->sprite == star ? 0.6f : 0.5f,
+              1e-3)
       << "the box fits the surprise";
 }
 

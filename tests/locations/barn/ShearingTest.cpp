@@ -38,7 +38,7 @@ struct Pen : Town {
   /// Moves the clipper to `at` and reports one drag move, one frame.
   void Rub(Vec3 at) {
     clipper->node()->SetPosition(at);
-    clipper->Myself->drag->DragEvent.Invoke();
+    clipper->Myself->drag()->DragEvent.Invoke();
     Frames(1);
   }
 };
@@ -137,13 +137,13 @@ TEST(WoolTufts, TuftsLetGoTogetherBecomeOneWearableThing) {
     t.Frames(1);
     OrderContrl* made = a->Myself.get();
     Random::Seed(seed);
-    a->Myself->drag->OverEvent.Invoke();
+    a->Myself->drag()->OverEvent.Invoke();
     t.Frames(1);
     EXPECT_EQ(made->GetComponent<Wool>(), nullptr) << "no longer a tuft";
     EXPECT_EQ(made->_type, ObjType::clothes);
     const std::string name = made->node()->name();
     ASSERT_TRUE(name == "peishi_3" || name == "yi2") << name;
-    EXPECT_EQ(made->Sr->sprite, name == "peishi_3" ? t.accessory : t.garment);
+    EXPECT_EQ(made->mainRenderer()->sprite, name == "peishi_3" ? t.accessory : t.garment);
     if (name == "peishi_3") {
       EXPECT_EQ(made->cap_ID, 2);
     }
@@ -159,7 +159,7 @@ TEST(WoolTufts, ALoneTuftStaysATuft) {
   Wool* a = t.Tuft({0, 0, 0});
   t.Tuft({3, 0, 0});
   t.Frames(1);
-  a->Myself->drag->OverEvent.Invoke();
+  a->Myself->drag()->OverEvent.Invoke();
   t.Frames(1);
   EXPECT_EQ(a->node()->name(), "wool");
   EXPECT_EQ(a->Myself->_type, ObjType::other);

@@ -61,7 +61,7 @@ TEST(Florist, TwoFlowersOfDifferentKindsTieIntoTheirBouquetWhicheverIsReleased) 
     EXPECT_EQ(other->node()->parent(), held->node());
     EXPECT_FALSE(other->node()->activeSelf());
     EXPECT_TRUE(t.sparkle->isPlaying());
-    EXPECT_NEAR(held->order->box->size.x, 0.8f, 1e-3);  // refitted to the bouquet
+    EXPECT_NEAR(held->order->boxCollider()->size.x, 0.8f, 1e-3);  // refitted to the bouquet
   }
 }
 

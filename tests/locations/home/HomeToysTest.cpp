@@ -181,7 +181,7 @@ TEST(HomeTap, TheBowlFillsOnlyUnderTheRunningTapWithItsTopBelowTheWater) {
     t.Frames(1);
     for (int i = 0; i < c.taps; ++i) t.events->FaucetClick();
     t.bowl->node()->SetPosition({c.bowlAt.x, c.bowlAt.y, 0});
-    t.bowl->drag->DragEvent.Invoke();
+    t.bowl->drag()->DragEvent.Invoke();
     t.Seconds(1.1f);
     EXPECT_FLOAT_EQ(t.water->color.a, c.fills ? 1 : 0);
   }
@@ -289,12 +289,12 @@ TEST(HomeTissue, WipingOverAPatchDriesThatPatchOnly) {
   Wet t;
   t.Frames(1);
   t.tissue->node()->SetPosition({-5.2f, -2.9f, 0});
-  t.tissue->drag->DragEvent.Invoke();
+  t.tissue->drag()->DragEvent.Invoke();
   t.Seconds(1.05f);
   EXPECT_FLOAT_EQ(t.patch[0]->color.a, 0);
   EXPECT_FLOAT_EQ(t.patch[1]->color.a, 1);
   t.tissue->node()->SetPosition({0, -2.9f, 0});
-  t.tissue->drag->DragEvent.Invoke();
+  t.tissue->drag()->DragEvent.Invoke();
   t.Seconds(1.05f);
   EXPECT_FLOAT_EQ(t.patch[1]->color.a, 1) << "between the patches nothing is wiped";
 }
@@ -309,7 +309,7 @@ TEST(HomeTissue, WithoutItsPatchesTheTissueSaysSoAndDragsOn) {
   };
   t.Frames(1);
   EXPECT_EQ(tissueErrors(), 1);
-  t.tissue->drag->DragEvent.Invoke();
+  t.tissue->drag()->DragEvent.Invoke();
   t.Frames(2);
   EXPECT_EQ(tissueErrors(), 1);
 }

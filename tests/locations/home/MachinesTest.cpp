@@ -65,7 +65,7 @@ TEST(HomeOven, TakesFoodOnlyWithItsDoorOpenAndNeverADrink) {
     if (c.taken) {
       EXPECT_EQ(o->node()->parent(), t.oven->node());
       EXPECT_EQ(t.oven->ChildOrder.get(), o);
-      EXPECT_EQ(o->Sr->maskInteraction, MaskInteraction::VisibleOutsideMask);
+      EXPECT_EQ(o->mainRenderer()->maskInteraction, MaskInteraction::VisibleOutsideMask);
     } else {
       // Sent on to the ground below rather than offered to the oven again.
       EXPECT_EQ(o->node()->parent(), t.groundNode);
@@ -93,8 +93,8 @@ TEST(HomeOven, ClosingTheDoorBakesWhatIsInsideOnce) {
   EXPECT_FALSE(t.fire->activeSelf());
   EXPECT_NEAR(t.bar->localScale().x, 1, 1e-4f);
   EXPECT_EQ(steam->localPosition(), Vec3::zero());
-  ASSERT_TRUE(pizza->sorting);
-  EXPECT_EQ(pizza->sorting.get(), pizza->node()->GetComponent<SortingGroup>());
+  ASSERT_TRUE(pizza->sortingGroup());
+  EXPECT_EQ(pizza->sortingGroup(), pizza->node()->GetComponent<SortingGroup>());
 
   t.oven->OnClick();
   t.oven->OnClick();  // a second bake of the baked pizza

@@ -12,7 +12,7 @@ TEST(Milking, AnEmptyBucketHidesUnderTheCowAndComesBackFullWhenTheMilkingEnds) {
   bucket->SetVessels(false);
   EXPECT_EQ(bucket->node()->parent(), s.cow->node());
   EXPECT_EQ(s.cow->ChildOrder.get(), bucket);
-  EXPECT_EQ(bucket->LastParent.get(), s.cow->node());
+  EXPECT_EQ(bucket->lastParent(), s.cow->node());
   EXPECT_FALSE(bucket->node()->activeSelf());
   Vec3 local = bucket->localPosition();
   EXPECT_NEAR(local.x, -0.05f, 1e-5);
@@ -55,7 +55,7 @@ TEST(Milking, TheCowRefusesWhatIsNotAnEmptyBucketItTakes) {
     s.Seconds(2);
     EXPECT_NE(o->node()->parent(), s.cow->node());
     EXPECT_TRUE(o->node()->activeSelf());
-    EXPECT_NEAR(o->box->bounds().min().y, Town::kGroundY, 0.05f)
+    EXPECT_NEAR(o->boxCollider()->bounds().min().y, Town::kGroundY, 0.05f)
         << "handed back, it falls to the ground";
     EXPECT_EQ(s.log.Contains("milk picture", LogLevel::Error), !c.milkPicture);
   }

@@ -51,7 +51,7 @@ struct Mill : Town {
   /// An item dropped from above the hopper, given time to settle.
   OrderContrl* Drop(const char* name, std::shared_ptr<Sprite> look, Vec2 size = {1, 1}) {
     OrderContrl* o = Thing({name, ObjType::food, {0, 1, 0}, size});
-    o->Sr->sprite = std::move(look);
+    o->mainRenderer()->sprite = std::move(look);
     o->SetVessels(false);
     Seconds(1.5f);
     return o;
@@ -84,17 +84,17 @@ TEST(Processmachine, TheItemsNameChoosesTheDisplayAndItsPictureAloneDecidesThePr
     EXPECT_EQ(m.Display(), c.display);
     EXPECT_EQ(m.machine->_Armature->animation.lastAnimationName(), c.animation);
     EXPECT_EQ(m.machine->_Armature_2->animation.lastAnimationName(), "dj");
-    EXPECT_FALSE(item->box->enabled()) << "a travelling item cannot be taken";
+    EXPECT_FALSE(item->boxCollider()->enabled()) << "a travelling item cannot be taken";
     m.Seconds(4.2f);
-    EXPECT_EQ(item->Sr->sprite, c.known ? m.flour : m.stone);
+    EXPECT_EQ(item->mainRenderer()->sprite, c.known ? m.flour : m.stone);
     EXPECT_NEAR(item->position().x, c.known ? -1 : -3, 1e-4);
     EXPECT_NE(item->node()->parent(), m.machine->node());
-    EXPECT_TRUE(item->box && item->box->enabled());
+    EXPECT_TRUE(item->boxCollider() && item->boxCollider()->enabled());
     EXPECT_FALSE(m.machine->IsMade);
     EXPECT_EQ(m.machine->ChildOrder.get(), nullptr);
     EXPECT_EQ(m.Display(), 11);
     m.Seconds(2);
-    EXPECT_NEAR(item->box->bounds().min().y, Town::kGroundY, 0.05f)
+    EXPECT_NEAR(item->boxCollider()->bounds().min().y, Town::kGroundY, 0.05f)
         << "the released item drops to the ground";
   }
 }
@@ -112,7 +112,7 @@ TEST(Processmachine, TapsOnAnEmptyOrWorkingMachineDoNothing) {
   m.Seconds(1.5f);
   m.machine->Made();  // a second trip would start over and take the processed item back
   m.Seconds(5);
-  EXPECT_EQ(item->Sr->sprite, m.flour);
+  EXPECT_EQ(item->mainRenderer()->sprite, m.flour);
   EXPECT_NEAR(item->position().x, -1, 1e-4);
 }
 
@@ -138,7 +138,7 @@ TEST(Processmachine, TheHopperTakesOneItemNarrowerThanTheMachine) {
     EXPECT_EQ(item->node()->parent() == m.machine->node(), c.admitted);
     if (c.admitted) {
       EXPECT_EQ(m.machine->ChildOrder.get(), item);
-      EXPECT_NEAR(item->box->bounds().min().y, -3, 1e-3) << "settles on the hopper floor";
+      EXPECT_NEAR(item->boxCollider()->bounds().min().y, -3, 1e-3) << "settles on the hopper floor";
     }
   }
 }
@@ -174,7 +174,7 @@ TEST(Processmachine, AMachineWithoutTravelPointsSaysSoAndGivesTheItemBack) {
   EXPECT_TRUE(m.log.Contains("travel points", LogLevel::Error));
   EXPECT_NE(item->node()->parent(), m.machine->node());
   EXPECT_FALSE(m.machine->IsMade);
-  EXPECT_TRUE(item->box->enabled());
+  EXPECT_TRUE(item->boxCollider()->enabled());
 }
 
 }  // namespace

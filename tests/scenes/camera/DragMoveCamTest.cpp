@@ -67,7 +67,7 @@ TEST(DragMoveCam, TheStepGrowsTowardsTheEdge) {
   float before = t.camX();
   t.Seconds(1);  // 50 physics steps
   EXPECT_NEAR((before - t.camX()) / 50, 0.3f / 1.1f, 1e-3);
-  EXPECT_TRUE(ball->drag->isClick);
+  EXPECT_TRUE(ball->drag()->isClick);
 }
 
 TEST(DragMoveCam, NothingToScrollWithoutADragOrAPan) {

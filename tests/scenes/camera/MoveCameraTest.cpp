@@ -131,7 +131,7 @@ TEST(MoveCamera, NoPanWhileAnObjectIsDragged) {
   t.Frames(1);
   t.MoveTo(1, onBall + Vec2{-150, 0});
   t.Frames(1);
-  ASSERT_TRUE(ball->IsDrag);
+  ASSERT_TRUE(ball->isCarried());
   EXPECT_NEAR(t.camX(), 0, 1e-4) << "the carrying finger does not pan";
   t.Swipe(2, 1500, -400);
   t.MoveTo(2, {900, 540});

@@ -35,20 +35,20 @@ TEST(OutWorldBound, AnObjectReleasedOutsideIsPulledBackIntoViewAndTheWorld) {
     PanTown t(PanSettings{.Left = -12, .Right = 12, .ToleranceValue = 0});
     OrderContrl* ball = t.Thing({"ball", ObjType::other, {0, 2}});
     t.Frames(1);
-    ASSERT_EQ(ball->moveCamera.get(), t.pan);
+    ASSERT_EQ(ball->panRange(), t.pan);
     Vec2 finger = t.Screen({0, 2});
     t.Press(1, finger);
     t.Frames(1);
-    ball->drag->Canmove = false;
+    ball->drag()->Canmove = false;
     t.SetCamX(c.camX);
     ball->SetPosition({c.at.x, c.at.y, 0});
     t.Lift(1, finger);
     t.Frames(2);
-    EXPECT_EQ(ball->SetVesselsCount, 0) << "placed only once it is back";
+    EXPECT_EQ(ball->placementsSinceLift(), 0) << "placed only once it is back";
     t.Seconds(0.1f);
     EXPECT_NEAR(ball->position().x, c.end.x, 1e-4);
     EXPECT_NEAR(ball->position().y, c.end.y, 1e-4);
-    EXPECT_EQ(ball->SetVesselsCount, 1);
+    EXPECT_EQ(ball->placementsSinceLift(), 1);
   }
 }
 
@@ -61,8 +61,8 @@ TEST(OutWorldBound, WithoutATrayCameraTheMainCameraBoundsTheHeight) {
   Vec2 finger = t.Screen({9.3f, 2.5f});
   t.Press(1, finger);
   t.Frames(1);
-  ASSERT_TRUE(cat->drag->isClick);
-  cat->drag->Canmove = false;
+  ASSERT_TRUE(cat->drag()->isClick);
+  cat->drag()->Canmove = false;
   cat->SetPosition({9.3f, 6.5f, 0});
   t.Lift(1, finger);
   t.Frames(2);
@@ -77,11 +77,11 @@ TEST(OutWorldBound, WithinTheLimitsTheObjectIsPlacedAtOnce) {
   Vec2 finger = t.Screen({0, 2});
   t.Press(1, finger);
   t.Frames(1);
-  ball->drag->Canmove = false;
+  ball->drag()->Canmove = false;
   ball->SetPosition({-11, 1, 0});  // off screen but inside the place
   t.Lift(1, finger);
   t.Frames(2);
-  EXPECT_EQ(ball->SetVesselsCount, 1);
+  EXPECT_EQ(ball->placementsSinceLift(), 1);
   EXPECT_NEAR(ball->position().x, -11, 1e-4);
 }
 
