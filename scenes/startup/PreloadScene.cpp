@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiService.h"
+#include "scenes/startup/LoadingScene.h"
 
 namespace tt {
 
@@ -18,11 +19,13 @@ void PreloadScene::Update() {
   if (warmedUp_ || !load_) return;
   std::vector<Node*> roots = load_->rootsToShow();
   if (roots.empty()) return;
-  // Every picture it may show, as it chooses one only once shown.
   RenderService* render = world()->TryGet<RenderService>();
   for (Node* root : roots) {
+    // A loading scene chooses its picture now, so that only that one is made.
+    for (LoadingScene* loading : root->GetComponentsInChildren<LoadingScene>(true))
+      loading->ChoosePicture();
     world()->Get<UiService>().LayOutAhead(*root);
-    if (render) render->WarmUp(*root, true, false);
+    if (render) render->WarmUp(*root, false, false);
   }
   warmedUp_ = true;
 }

@@ -9,9 +9,9 @@ namespace tt {
 
 class SceneLoad;
 
-/// Has an engine scene read and built ahead, hidden, while this one plays, and its
-/// pictures made, so that the frame that loads it (the title's start control loading
-/// "Loading") only shows it. `scene` is content.
+/// Has an engine scene read and built ahead, hidden, while this one plays, and the
+/// pictures it will show made, so that the frame that loads it (the title's start control
+/// loading "Loading") only shows it. `scene` is content.
 class PreloadScene : public Component {
  public:
   static void Bind(TypeBuilder<PreloadScene>& t);
