@@ -10,7 +10,8 @@
 
 namespace tt {
 
-/// The pictures a back end has made, one per texture and size bucket, bounded in bytes:
+/// The pictures a back end has made or is making, one per texture and size bucket,
+/// bounded in bytes (a picture counts from when it is asked for):
 /// when the bound is passed, the least recently used go first. Two kinds are never
 /// dropped: kept ones (pictures asked to stay warm, which still count towards the bound)
 /// and those used in the current frame (the bound may be passed for as long as one
@@ -57,11 +58,19 @@ class PictureCache {
     e.lastUsed = frame_;
     return e;
   }
+  /// Drops others until `bytes` more fit within the bound (as far as they may go): called
+  /// before a picture is made, so that the cache never holds more than its bound.
+  void MakeRoom(size_t bytes) { Trim(bytes); }
   /// The entry's size once its picture is made; then drops others while over the bound.
   void SetBytes(Entry& entry, size_t bytes) {
     bytes_ = bytes_ - entry.bytes + bytes;
     entry.bytes = bytes;
-    Trim();
+    Trim(0);
+  }
+  /// The texture's pictures are no longer kept warm: they go like any other once unused.
+  void LetGo(const Texture& texture) {
+    for (auto& [key, e] : entries_)
+      if (key.texture == &texture && e.owner.get() == &texture) e.kept = false;
   }
   /// Drops the entries of textures that no longer exist.
   void DropDead() {
@@ -76,7 +85,7 @@ class PictureCache {
   size_t bound() const { return bound_; }
   void SetBound(size_t bytes) {
     bound_ = bytes;
-    Trim();
+    Trim(0);
   }
   template <class F>
   void ForEach(F&& f) const {
@@ -101,8 +110,8 @@ class PictureCache {
     if (release_) release_(it->second.value);
     return entries_.erase(it);
   }
-  void Trim() {
-    while (bytes_ > bound_) {
+  void Trim(size_t incoming) {
+    while (bytes_ + incoming > bound_) {
       auto oldest = entries_.end();
       for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         const Entry& e = it->second;

@@ -48,6 +48,8 @@ class RenderBackend {
   /// good (a picture to keep warm), else it may be dropped when unused. Back ends that make
   /// nothing ignore it.
   virtual void Prepare(const SpriteDraw& draw, bool keep) {}
+  /// The texture's pictures, if kept warm, may be dropped again once unused.
+  virtual void LetGo(const Texture& texture) {}
   /// Waits until every picture asked for so far is made (start-up, tests).
   virtual void FinishPreparing() {}
   /// True when the draw's picture is made and leaves nothing behind it showing through

@@ -126,6 +126,13 @@ void RenderService::WarmUp(const Node& root, bool hiddenToo, bool keep) {
   warmUps_.push_back({const_cast<Node*>(&root), hiddenToo, keep});
 }
 
+void RenderService::LetGo(const Node& root, bool hiddenToo) {
+  if (!backend_) return;
+  CollectSubtreeDraws(root, hiddenToo, warmFrame_);
+  for (const tt::DrawItem& item : warmFrame_.items)
+    if (item.texture) backend_->LetGo(*item.texture);
+}
+
 void RenderService::RunWarmUps(std::span<const CameraView> cameras) {
   auto requests = std::move(warmUps_);
   warmUps_.clear();

@@ -39,6 +39,9 @@ class RenderService : public WorldService {
   /// draw them: its own flag aside, of the nodes active below it, or with `hiddenToo` of
   /// every node. With `keep` they stay made (pictures to keep warm).
   void WarmUp(const Node& root, bool hiddenToo, bool keep);
+  /// The pictures a WarmUp of the same subtree kept may be dropped again once unused
+  /// (at once; a later WarmUp with `keep` keeps them again).
+  void LetGo(const Node& root, bool hiddenToo);
   /// Makes, and waits for, the pictures the world would draw now: for start-up, so that
   /// the first frame shows without making any.
   void PrepareNow();

@@ -49,6 +49,14 @@ int BucketOf(const Texture& texture, float scale) {
              : 0;
 }
 
+/// The size in pixels of an SVG of that natural size rasterised for the bucket.
+void SvgSizeFor(int width, int height, int bucket, int& w, int& h) {
+  float scale =
+      CappedScale(width, height, std::exp2(static_cast<float>(bucket) / kBucketsPerOctave));
+  w = std::clamp(static_cast<int>(std::ceil(width * scale)), 1, kMaxTextureSide);
+  h = std::clamp(static_cast<int>(std::ceil(height * scale)), 1, kMaxTextureSide);
+}
+
 /// How many times its natural size the draw shows its picture.
 float NeededScale(const SpriteDraw& d) {
   return std::max(d.dest.width / d.source.width, d.dest.height / d.source.height);
@@ -115,8 +123,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, int worke
 }
 
 size_t SdlRenderer::PictureBoundFor(int width, int height) {
-  const size_t screens = size_t{16} * std::max(width, 0) * std::max(height, 0) * 4;
-  return std::max(screens, size_t{64} << 20);
+  const size_t screens = size_t{8} * std::max(width, 0) * std::max(height, 0) * 4;
+  return std::max(screens, size_t{48} << 20);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, int workers) {
@@ -171,10 +179,8 @@ using SurfacePtr = std::shared_ptr<SDL_Surface>;
 /// set when it cannot be read.
 SurfacePtr RasteriseSvg(const std::string& path, int width, int height, int bucket,
                         std::string& error) {
-  float scale =
-      CappedScale(width, height, std::exp2(static_cast<float>(bucket) / kBucketsPerOctave));
-  int w = std::clamp(static_cast<int>(std::ceil(width * scale)), 1, kMaxTextureSide);
-  int h = std::clamp(static_cast<int>(std::ceil(height * scale)), 1, kMaxTextureSide);
+  int w, h;
+  SvgSizeFor(width, height, bucket, w, h);
   SDL_Surface* loaded = nullptr;
   if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
     loaded = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -205,18 +211,24 @@ bool WhollyOpaque(SDL_Surface* s) {
 void SdlRenderer::Keep(Cache::Entry& entry, SDL_Surface* loaded, const std::string& path) {
   Picture& p = entry.value;
   p.making = 0;
-  if (!loaded) return;
+  if (!loaded) {
+    cache_.SetBytes(entry, 0);
+    return;
+  }
   const Texture* texture = entry.owner.get();
+  const size_t bytes = static_cast<size_t>(loaded->w) * loaded->h * 4;
+  cache_.MakeRoom(bytes - std::min(bytes, entry.bytes));
   p.sdl = SDL_CreateTextureFromSurface(renderer_, loaded);
   if (!p.sdl) {
     Log::Error("Cannot make a texture of \"", path, "\": ", SDL_GetError());
+    cache_.SetBytes(entry, 0);
     return;
   }
   if (texture && texture->width() > 0)
     p.pixelScale = static_cast<float>(loaded->w) / texture->width();
   SDL_SetTextureBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(p.sdl, SDL_ScaleModeLinear);
-  cache_.SetBytes(entry, static_cast<size_t>(loaded->w) * loaded->h * 4);
+  cache_.SetBytes(entry, bytes);
 }
 
 void SdlRenderer::Load(const Texture& texture, Cache::Entry& entry) {
@@ -284,26 +296,35 @@ void SdlRenderer::Prepare(const SpriteDraw& d, bool keep) {
     e->kept = e->kept || keep;
     return;
   }
+  // Counted from now: the picture's pixels are held from the moment a worker makes them.
+  int w, h;
+  SvgSizeFor(texture.width(), texture.height(), bucket, w, h);
+  const size_t bytes = static_cast<size_t>(w) * h * 4;
+  cache_.MakeRoom(bytes);
   Cache::Entry& e = cache_.Add(texture, bucket);
+  cache_.SetBytes(e, bytes);
   e.kept = keep;
   const Texture* key = &texture;
   std::string path = texture.path();
-  int w = texture.width(), h = texture.height();
-  e.value.making = warmUp_->Queue([this, key, bucket, path, w, h]() -> PictureWarmUp::Keep {
-    std::string error;
-    SurfacePtr loaded = RasteriseSvg(path, w, h, bucket, error);
-    bool opaque = loaded && WhollyOpaque(loaded.get());
-    return [this, key, bucket, path, loaded, opaque, error] {
-      // Dropped meanwhile (its texture gone, perhaps another made at its address): nothing
-      // to keep it for.
-      Cache::Entry* e = cache_.Find(*key, bucket);
-      if (!e || !e->value.making || e->owner->path() != path) return;
-      if (!loaded) Log::Error("Cannot load the picture \"", path, "\": ", error);
-      Keep(*e, loaded.get(), path);
-      e->value.opaque = opaque && e->value.sdl;
-    };
-  });
+  const int width = texture.width(), height = texture.height();
+  e.value.making =
+      warmUp_->Queue([this, key, bucket, path, width, height]() -> PictureWarmUp::Keep {
+        std::string error;
+        SurfacePtr loaded = RasteriseSvg(path, width, height, bucket, error);
+        bool opaque = loaded && WhollyOpaque(loaded.get());
+        return [this, key, bucket, path, loaded, opaque, error] {
+          // Dropped meanwhile (its texture gone, perhaps another made at its address): nothing
+          // to keep it for.
+          Cache::Entry* e = cache_.Find(*key, bucket);
+          if (!e || !e->value.making || e->owner->path() != path) return;
+          if (!loaded) Log::Error("Cannot load the picture \"", path, "\": ", error);
+          Keep(*e, loaded.get(), path);
+          e->value.opaque = opaque && e->value.sdl;
+        };
+      });
 }
+
+void SdlRenderer::LetGo(const Texture& texture) { cache_.LetGo(texture); }
 
 void SdlRenderer::FinishPreparing() { warmUp_->FinishAll(); }
 

@@ -39,9 +39,10 @@ class SdlRenderer : public RenderBackend {
 #else
   static constexpr int kDefaultWorkers = 2;
 #endif
-  /// What the cache may hold for a target of that size: sixteen screenfuls of pixels, at
-  /// least 64 MiB (64 MiB at 1280x720, about 127 MiB at 1920x1080): the six loading
-  /// pictures, the street and the largest place fit together.
+  /// What the cache may hold for a target of that size, pictures being made included:
+  /// eight screenfuls of pixels, at least 48 MiB (48 MiB at 1280x720, about 63 MiB at
+  /// 1920x1080). The most a tour needs at once is the largest place made under the panel
+  /// with the two loading pictures kept ready: about 53 MB at 1920x1080.
   static size_t PictureBoundFor(int width, int height);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -68,6 +69,7 @@ class SdlRenderer : public RenderBackend {
   void DrawSprite(const SpriteDraw& draw) override;
   void EndFrame() override;
   void Prepare(const SpriteDraw& draw, bool keep) override;
+  void LetGo(const Texture& texture) override;
   void FinishPreparing() override;
   bool IsOpaque(const SpriteDraw& draw) override;
   bool ReadPixels(PixelImage& out) override;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/Reflection.h"
+#include "engine/render/RenderService.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "scenes/switching/SceneContrl.h"
@@ -21,11 +22,32 @@ void LoadingAnimation::Awake() {
   sceneContrl->LoadedScene.AddListener(this, [] { Log::Debug("LoadedScene"); });
 }
 
+void LoadingAnimation::ChooseNext() {
+  next = Random::Range(0, kPictures);
+  KeepWarm(next, true);
+}
+
+void LoadingAnimation::KeepWarm(int child, bool keep) const {
+  RenderService* render = world()->TryGet<RenderService>();
+  if (!render || child < 0 || child >= node()->childCount()) return;
+  if (keep)
+    render->WarmUp(*node()->GetChild(child), true, true);
+  else
+    render->LetGo(*node()->GetChild(child), true);
+}
+
 void LoadingAnimation::OnEnable() {
-  index = Random::Range(0, kPictures);
+  if (next < 0) ChooseNext();
+  index = next;
   for (int i = 0; i < kPictures && i < node()->childCount(); ++i)
     node()->GetChild(i)->SetActive(i == index);
   timer = kShownSeconds;
+  // The show after this one: its picture is made while this one shows.
+  ChooseNext();
+}
+
+void LoadingAnimation::OnDisable() {
+  if (index != next) KeepWarm(index, false);
 }
 
 void LoadingAnimation::Update() {

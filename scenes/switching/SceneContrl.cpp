@@ -13,12 +13,12 @@
 #include "engine/reflection/ContentJson.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "scenes/buttons/ModelButton.h"
 #include "scenes/camera/CamTarget.h"
 #include "scenes/camera/MoveCamera.h"
+#include "scenes/startup/LoadingAnimation.h"
 #include "scenes/switching/DayNight.h"
 #include "scenes/switching/EngineSceneOps.h"
 #include "scenes/switching/Place.h"
@@ -105,12 +105,11 @@ void SceneContrl::Start() {
 }
 
 void SceneContrl::KeepPicturesWarm() {
-  RenderService* render = world()->TryGet<RenderService>();
-  if (!render) return;
-  // The panel shows at a tap, with any of its pictures; the street comes back after every
-  // place. Neither should make a picture on the frame it appears.
-  if (LoadingPanel) render->WarmUp(*LoadingPanel, true, true);
-  if (Node* street = Root(town::kStreet)) render->WarmUp(*street, false, true);
+  // The panel shows at a tap and must not make its picture on the frame it appears: the
+  // picture its next show will show is chosen now and made. The street needs no keeping: it
+  // comes back under the panel, which has it made like any place.
+  if (LoadingPanel)
+    if (auto* animation = LoadingPanel->GetComponent<LoadingAnimation>()) animation->ChooseNext();
 }
 
 void SceneContrl::TakeGroundAfterLoad() {

@@ -59,6 +59,23 @@ TEST(PictureCache, WhatTheCurrentFrameUsesStaysEvenOverTheBound) {
   EXPECT_EQ(f.cache.bytes(), 70u);
 }
 
+TEST(PictureCache, RoomIsMadeBeforeAPictureAndOneLetGoGoesLikeAnyOther) {
+  Fixture f;
+  const Texture &kept = f.Picture(), &a = f.Picture(), &b = f.Picture();
+  f.Make(kept, "kept", 50, true);
+  f.Make(a, "a", 40);
+  f.cache.NextFrame();
+  f.cache.MakeRoom(20);  // 110 bytes with the next one: a goes before it is made
+  EXPECT_EQ(f.released, std::vector<std::string>{"a"});
+  f.Make(b, "b", 20);
+  f.cache.NextFrame();
+  f.cache.LetGo(kept);
+  f.cache.MakeRoom(60);  // the one let go is now the least recently used
+  EXPECT_EQ(f.released, (std::vector<std::string>{"a", "kept"}));
+  EXPECT_EQ(f.cache.bytes(), 20u);
+  EXPECT_NE(f.cache.Find(b, 0), nullptr);
+}
+
 TEST(PictureCache, EntriesOfATextureThatIsGoneAreDropped) {
   Fixture f;
   auto gone = Texture::FromFile("gone.svg", Texture::Kind::Svg, 10, 10);
