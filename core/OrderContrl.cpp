@@ -147,23 +147,21 @@ SortingGroup* OrderContrl::SortAsOnePicture() {
   return group;
 }
 
-Ref<OrderContrl>& OrderContrl::Slot(HoldSlot slot) {
+Ref<OrderContrl> OrderContrl::*OrderContrl::SlotOf(HoldSlot slot) {
   switch (slot) {
     case HoldSlot::leftHand:
-      return OrderLeft;
+      return &OrderContrl::OrderLeft;
     case HoldSlot::rightHand:
-      return OrderRight;
+      return &OrderContrl::OrderRight;
     case HoldSlot::head:
       break;
   }
-  return OrderCenter;
+  return &OrderContrl::OrderCenter;
 }
 
-OrderContrl* OrderContrl::Held(HoldSlot slot) const {
-  return const_cast<OrderContrl*>(this)->Slot(slot).get();
-}
+OrderContrl* OrderContrl::Held(HoldSlot slot) const { return (this->*SlotOf(slot)).get(); }
 
-void OrderContrl::Hold(HoldSlot slot, OrderContrl& thing) { Slot(slot) = &thing; }
+void OrderContrl::Hold(HoldSlot slot, OrderContrl& thing) { this->*SlotOf(slot) = &thing; }
 
 void OrderContrl::PutOn(std::initializer_list<PutMove> moves, float seconds) {
   Tween* places[] = {&PutTweener1, &PutTweener2, &PutTweener3};

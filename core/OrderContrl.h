@@ -202,7 +202,7 @@ class OrderContrl : public ObjProperty {
   void Falled(Vec3 vector);
   /// Starts a slide off the cliff whose area holds the thing's bottom; true if one started.
   bool OnCliff();
-  Ref<OrderContrl>& Slot(HoldSlot slot);
+  static Ref<OrderContrl> OrderContrl::*SlotOf(HoldSlot slot);
   void ClearLastParent();
   void OnLift();
   void OnDropSprite();
