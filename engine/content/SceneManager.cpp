@@ -36,8 +36,9 @@ SceneManager::SceneManager(World& world) : world_(world), assets_(AssetDatabase:
 
 SceneManager::~SceneManager() {
   // A parse still running must not outlive the manager it reports to.
-  for (auto& l : loads_)
-    if (l->parse_->parsing.valid()) l->parse_->parsing.wait();
+  for (auto* list : {&loads_, &preloads_})
+    for (auto& l : *list)
+      if (l->parse_->parsing.valid()) l->parse_->parsing.wait();
 }
 
 std::string SceneManager::SceneFile(const std::string& name) const {
@@ -82,6 +83,8 @@ void SceneManager::UnloadAllBut(Scene* keep) {
 }
 
 Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+  if (mode == LoadSceneMode::Single)
+    if (Scene* held = ShowPreloaded(name)) return held;
   std::string file = SceneFile(name);
   if (file.empty()) {
     Log::Error("scene not found: \"", name, "\"");
@@ -93,12 +96,7 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     ReportFatalContentError(err);
     return nullptr;
   }
-  if (mode == LoadSceneMode::Single) {
-    // A replacing load supersedes the background loads asked for before it; scenes they
-    // began go with the scenes it replaces.
-    for (auto& l : loads_) Abandon(*l);
-    loads_.clear();
-  }
+  if (mode == LoadSceneMode::Single) AbandonAllLoads();
   Scene* previous = world_.activeScene();
   Scene* scene = world_.CreateScene(name);
   if (mode == LoadSceneMode::Single) {
@@ -116,6 +114,29 @@ Scene* SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
   return scene;
 }
 
+void SceneManager::AbandonAllLoads() {
+  // Scenes they began go with the scenes the replacing load replaces.
+  for (auto* list : {&loads_, &preloads_}) {
+    for (auto& l : *list) Abandon(*l);
+    list->clear();
+  }
+}
+
+Scene* SceneManager::ShowPreloaded(const std::string& name) {
+  auto it = std::find_if(preloads_.begin(), preloads_.end(),
+                         [&](const auto& l) { return l->name_ == name && !l->done_; });
+  if (it == preloads_.end()) return nullptr;
+  std::shared_ptr<SceneLoad> load = *it;
+  preloads_.erase(it);
+  if (load->parse_->parsing.valid()) load->parse_->parsing.wait();
+  while (!load->built_ && !load->done_) Advance(*load);
+  if (load->done_) return nullptr;
+  AbandonAllLoads();
+  load->allowSceneActivation = true;
+  Activate(*load);
+  return load->scene_;
+}
+
 Scene* SceneManager::LoadFirstScene() {
   std::string first = FirstSceneName();
   if (first.empty()) {
@@ -131,6 +152,22 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name,
                                                         LoadSceneMode mode) {
+  auto load = StartLoad(name, mode);
+  if (load) loads_.push_back(load);
+  return load;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::Preload(const std::string& name) {
+  for (const auto& l : preloads_)
+    if (l->name_ == name) return l;
+  auto load = StartLoad(name, LoadSceneMode::Single);
+  if (!load) return nullptr;
+  load->allowSceneActivation = false;
+  preloads_.push_back(load);
+  return load;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::StartLoad(const std::string& name, LoadSceneMode mode) {
   std::string file = SceneFile(name);
   if (file.empty()) {
     Log::Error("scene not found: \"", name, "\"");
@@ -145,7 +182,6 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name,
     auto json = LoadContentFile(file, &err);
     return std::make_pair(std::move(json), err);
   });
-  loads_.push_back(load);
   return load;
 }
 
@@ -175,6 +211,9 @@ void SceneManager::EndOfFrame() {
   auto loads = std::move(pendingLoads_);
   pendingLoads_.clear();
   for (auto& [name, mode] : loads) LoadSceneNow(name, mode);
+  // Preloads are built beside them and wait to be shown.
+  for (auto& p : preloads_) Advance(*p);
+  std::erase_if(preloads_, [](const auto& p) { return p->done_; });
   // Background loads run one at a time, in the order they were asked for.
   while (!loads_.empty()) {
     SceneLoad& load = *loads_.front();

@@ -70,6 +70,12 @@ class SceneManager : public WorldService {
   /// Null when the scene does not exist.
   std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
                                             LoadSceneMode mode = LoadSceneMode::Single);
+  /// Reads and builds the scene in the background like LoadSceneAsync, but holds it
+  /// hidden and out of the queue of background loads until a replacing load of that name
+  /// (LoadScene, LoadSceneNow) shows it instead of reading it again; any other replacing
+  /// load drops it. For a scene that must come up within a frame. Null when the scene
+  /// does not exist; the load already under way when asked twice.
+  std::shared_ptr<SceneLoad> Preload(const std::string& name);
   /// Unloads the first loaded scene of that name at the end of the frame; false when
   /// there is none.
   bool UnloadSceneAsync(const std::string& name);
@@ -82,6 +88,14 @@ class SceneManager : public WorldService {
 
  private:
   std::string SceneFile(const std::string& name) const;
+  /// A load with its file's parse started off the main thread; null when there is no
+  /// such scene.
+  std::shared_ptr<SceneLoad> StartLoad(const std::string& name, LoadSceneMode mode);
+  /// Shows the preloaded scene of that name, built now if the background has not finished
+  /// it; null when there is none (or it failed).
+  Scene* ShowPreloaded(const std::string& name);
+  /// A replacing load ends every other load.
+  void AbandonAllLoads();
   void EndOfFrame();
   void Advance(SceneLoad& load);
   void Activate(SceneLoad& load);
@@ -96,6 +110,7 @@ class SceneManager : public WorldService {
   std::vector<std::pair<std::string, LoadSceneMode>> pendingLoads_;
   std::vector<Scene*> pendingUnloads_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
+  std::vector<std::shared_ptr<SceneLoad>> preloads_;
 };
 
 }  // namespace tt

@@ -47,6 +47,18 @@ void UiService::Layout() {
   world_.EndRectLayout();
 }
 
+void UiService::LayOutAhead(Node& root) {
+  const Screen& screen = world_.Get<Screen>();
+  root.Walk([&](Node* n) {
+    if (auto* canvas = n->GetComponent<Canvas>())
+      canvas->Place(screen.width(), screen.height());
+    else if (n->rect())
+      LayoutNode(*n);
+    n->ClearRectMarks();
+    return true;
+  });
+}
+
 void UiService::LayoutNode(Node& node) {
   RectData& rect = *node.rect();
   const Node* parent = node.parent();

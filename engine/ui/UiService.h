@@ -35,6 +35,10 @@ class UiService : public WorldService {
 
   /// Runs the layout now (also done every frame).
   void Layout();
+  /// Lays out a subtree that is not shown yet (a scene built and held) as it will be once
+  /// shown: its canvases placed for the screen and every rect node under them, hidden ones
+  /// included, so that the pictures it will draw can be made ahead at their sizes.
+  void LayOutAhead(Node& root);
   /// Rect nodes the last Layout placed (canvases aside).
   int lastLaidOut() const { return lastLaidOut_; }
 

@@ -22,6 +22,12 @@ TT_REGISTER_COMPONENT(LoadingScene);
 
 void LoadingScene::Start() {
   StartCoroutine(Load());
+  ChoosePicture();
+}
+
+void LoadingScene::ChoosePicture() {
+  if (chosen_) return;
+  chosen_ = true;
   if (int n = node()->childCount(); n > 0) node()->GetChild(Random::Range(0, n))->SetActive(true);
 }
 

@@ -21,6 +21,9 @@ class LoadingScene : public Component {
   bool Slider = true;
 
   static void Bind(TypeBuilder<LoadingScene>& t);
+  /// Shows one of its children, chosen uniformly at random, once: its first frame does it
+  /// if nobody did before (the title, so that only that picture is made ahead).
+  void ChoosePicture();
 
  protected:
   void Start() override;
@@ -31,6 +34,7 @@ class LoadingScene : public Component {
   void WarmUpLoadedScene();
 
   bool warmedUp_ = false;
+  bool chosen_ = false;
 };
 
 }  // namespace tt

@@ -146,6 +146,59 @@ TEST_F(Scenes, ALoadMadeAtOnceSupersedesABackgroundLoadInFlight) {
   }
 }
 
+// A preloaded scene is read and built while the current one plays, hidden, and holds up
+// no background load asked for after it; a replacing load of its name shows the nodes
+// built ahead at the end of that frame, whether or not the background had finished them,
+// and any other replacing load drops it.
+TEST_F(Scenes, APreloadedSceneIsBuiltAheadHiddenAndShownByTheLoadOfItsName) {
+  auto stepUntil = [&](auto done) {
+    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  };
+  enum Stage { reading, held };
+  for (Stage stage : {reading, held}) {
+    SCOPED_TRACE(stage);
+    ASSERT_NE(sm().LoadSceneNow("Title"), nullptr);
+    auto preload = sm().Preload("Main");
+    ASSERT_NE(preload, nullptr);
+    EXPECT_EQ(sm().Preload("Main"), preload) << "asked twice, loaded once";
+    if (stage == held) {
+      auto other = sm().LoadSceneAsync("Loading", LoadSceneMode::Additive);
+      ASSERT_NE(other, nullptr);
+      stepUntil([&] { return preload->progress() >= 0.9f && other->isDone(); });
+      ASSERT_FLOAT_EQ(preload->progress(), 0.9f);
+      EXPECT_TRUE(other->isDone()) << "a held preload holds up no other load";
+      EXPECT_EQ(world.Find("n0"), nullptr) << "hidden while held";
+      EXPECT_FALSE(preload->scene()->roots()[0]->GetComponent<Receiver>()->awoken());
+      EXPECT_EQ(sm().activeSceneName(), "Title");
+      dir.Write("scenes/Main.json", R"({"roots": [{"name": "rewritten"}]})");
+    }
+    sm().LoadScene("Main");
+    Step();
+    EXPECT_EQ(sm().activeSceneName(), "Main");
+    EXPECT_TRUE(preload->isDone());
+    ASSERT_NE(world.Find("n39/c3"), nullptr);
+    EXPECT_EQ(world.Find("n0")->GetComponent<Receiver>()->labelAtAwake, "set");
+    EXPECT_EQ(world.Find("rewritten"), nullptr) << "the file is not read again";
+    EXPECT_EQ(world.FindScene("Title"), nullptr);
+    EXPECT_EQ(world.FindScene("Loading"), nullptr);
+    dir.Write("scenes/Main.json", ManyNodes(40, 4));
+  }
+
+  ASSERT_NE(sm().LoadSceneNow("Title"), nullptr);
+  auto dropped = sm().Preload("Main");
+  ASSERT_NE(dropped, nullptr);
+  stepUntil([&] { return dropped->progress() >= 0.9f; });
+  ASSERT_NE(sm().LoadSceneNow("Loading"), nullptr);
+  Step();
+  EXPECT_TRUE(dropped->isDone());
+  EXPECT_EQ(dropped->scene(), nullptr);
+  EXPECT_EQ(world.FindScene("Main"), nullptr);
+  EXPECT_EQ(world.Find("n0"), nullptr);
+}
+
 TEST_F(Scenes, UnknownScenesAreErrorsNotCrashes) {
   LogCapture log;
   EXPECT_EQ(sm().LoadSceneNow("Nowhere"), nullptr);

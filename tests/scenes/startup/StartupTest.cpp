@@ -17,9 +17,12 @@
 #include "engine/platform/Prefs.h"
 #include "engine/reflection/AssetDatabase.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiService.h"
 #include "scenes/startup/LoadingPanel.h"
 #include "scenes/startup/LoadingScene.h"
 #include "scenes/startup/StartSurePos.h"
@@ -206,6 +209,42 @@ TEST(Startup, TheSplashPlaysItsThreePartsOverNothingOfTheTitleThenTheStartContro
     EXPECT_EQ(title->GetSlot("timu1")->displayIndex(), std::string(lang) == "zh" ? 1 : 0);
     EXPECT_EQ(l.log.Count(LogLevel::Error), 0);
   }
+}
+
+// The start control's tap brings up "Loading" at the end of its frame, and the frames
+// that follow draw its picture without making one: the title read and built the scene,
+// hidden, and had its pictures made while it played.
+TEST(Startup, TheStartTapShowsTheLoadingSceneWithNoPictureMadeOnAFrameAChildSees) {
+  auto backend = SdlRenderer::CreateOffscreen(1920, 1080);
+  ASSERT_TRUE(backend);
+  Launch l("starttap");
+  l.w.Get<UiService>();
+  RenderService& render = l.w.Get<RenderService>();
+  render.SetBackend(backend.get());
+  render.SetCameraSource(CollectCameraViewsAndOverlay);
+  ASSERT_TRUE(l.scenes().LoadSceneNow("Title"));
+  render.PrepareNow();
+  l.Frames(330);  // the splash, then the title's opening
+  Node* start = l.w.Find("StartGame/StartBtn");
+  ASSERT_TRUE(start) << "the start control shows";
+  backend->FinishPreparing();  // a child looks at the title a while before tapping
+  l.Frames(1);
+  const int made = backend->picturesMadeOnDraw();
+
+  const Vec2 at = Camera::main()->WorldToScreenPoint(start->position()).xy();
+  Input& input = l.w.Get<Input>();
+  input.PressMouse(at);
+  l.Frames(1);
+  input.ReleaseMouse(at);
+  l.Frames(1);
+  EXPECT_EQ(l.scenes().activeSceneName(), "Loading");
+  l.Frames(3);
+  auto* loading = l.w.FindObjectOfType<LoadingScene>();
+  ASSERT_TRUE(loading);
+  EXPECT_GT(render.lastDrawCount(), 0) << "the loading picture draws";
+  EXPECT_EQ(backend->picturesMadeOnDraw(), made);
+  EXPECT_EQ(scenename::SceneName, "Main");
+  render.SetBackend(nullptr);
 }
 
 TEST(Startup, TheCoveringPanelClearsInOneSecondAndRemovesItself) {
