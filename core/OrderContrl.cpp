@@ -86,10 +86,8 @@ void OrderContrl::SetPosition(Vec3 p) { node()->SetPosition(p); }
 Vec3 OrderContrl::localPosition() const { return node()->localPosition(); }
 void OrderContrl::SetLocalPosition(Vec3 p) { node()->SetLocalPosition(p); }
 Vec3 OrderContrl::localScale() const { return node()->localScale(); }
-void OrderContrl::SetLocalScale(Vec3 s) { node()->SetLocalScale(s); }
 void OrderContrl::SetParent(Node* parent) { node()->SetParent(parent, true); }
 void OrderContrl::SetActive(bool Active) { node()->SetActive(Active); }
-Node* OrderContrl::GetChild(int index) const { return node()->GetChild(index); }
 
 ModelDrag* OrderContrl::drag() const { return drag_.get(); }
 SpriteRenderer* OrderContrl::mainRenderer() const { return Sr.get(); }
@@ -149,23 +147,21 @@ SortingGroup* OrderContrl::SortAsOnePicture() {
   return group;
 }
 
-Ref<OrderContrl>& OrderContrl::Slot(HoldSlot slot) {
+Ref<OrderContrl> OrderContrl::*OrderContrl::SlotOf(HoldSlot slot) {
   switch (slot) {
     case HoldSlot::leftHand:
-      return OrderLeft;
+      return &OrderContrl::OrderLeft;
     case HoldSlot::rightHand:
-      return OrderRight;
+      return &OrderContrl::OrderRight;
     case HoldSlot::head:
       break;
   }
-  return OrderCenter;
+  return &OrderContrl::OrderCenter;
 }
 
-OrderContrl* OrderContrl::Held(HoldSlot slot) const {
-  return const_cast<OrderContrl*>(this)->Slot(slot).get();
-}
+OrderContrl* OrderContrl::Held(HoldSlot slot) const { return (this->*SlotOf(slot)).get(); }
 
-void OrderContrl::Hold(HoldSlot slot, OrderContrl& thing) { Slot(slot) = &thing; }
+void OrderContrl::Hold(HoldSlot slot, OrderContrl& thing) { this->*SlotOf(slot) = &thing; }
 
 void OrderContrl::PutOn(std::initializer_list<PutMove> moves, float seconds) {
   Tween* places[] = {&PutTweener1, &PutTweener2, &PutTweener3};

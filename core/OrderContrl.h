@@ -60,10 +60,8 @@ class OrderContrl : public ObjProperty {
   Vec3 localPosition() const;
   void SetLocalPosition(Vec3 p);
   Vec3 localScale() const;
-  void SetLocalScale(Vec3 s);
   void SetParent(Node* parent);
   void SetActive(bool Active);
-  Node* GetChild(int index) const;
   ObjType Gettype() const { return type; }
 
   // What the thing is made of, found as it wakes (none where the node lacks it).
@@ -144,9 +142,6 @@ class OrderContrl : public ObjProperty {
   void KillDotween();
   /// Lifts the object out of its vessel, hand or head into its location root.
   void SetNullParent();
-  /// Pulls an object released outside the view's height or the world's limits back in;
-  /// true when a pull-back started (placement then runs when it ends).
-  bool OutWorldBound();
   void GetGround();
   /// Replaces the box collider with one sized to the current sprite, on or off as the old
   /// one was.
@@ -156,14 +151,10 @@ class OrderContrl : public ObjProperty {
   void SetVessels(bool UseGravity = false);
   /// The container node chosen under the object, or none.
   Node* CanMoveArea();
-  /// Height of `bounds`' bottom above `collider2D`'s bottom; minus infinity when there is
-  /// no collider, the bounds are the same, or the bottom is not strictly above.
-  static float CanMoveArea(const Bounds& bounds, const Collider2D* collider2D);
 
   // Ground and cliffs.
-  void Falled(Vec3 vector);
+  /// Settles into the container `Parent` at the world point `vector`.
   void Falled(Vec3 vector, Node* Parent, Ease ease = Ease::OutBounce);
-  bool OnCliff();
   float Higt() const;
 
   // Holding, eating and laying: asked of the registered ThingHooks.
@@ -184,18 +175,8 @@ class OrderContrl : public ObjProperty {
   static float SortingOrder(Vec2 Position);
   Bounds bounds() const;
   float With() const;
-  static Vec2 GetBoundsTopPoint(const Bounds& b);
   static Vec2 GetBoundsBottomPoint(const Bounds& b);
-  static Vec2 GetBoundsLeftPoint(const Bounds& b);
-  static Vec2 GetBoundsRightPoint(const Bounds& b);
-  static Vec2 GetBoundsLeftTopPoint(const Bounds& b);
   static Vec2 GetBoundsRightBottomPoint(const Bounds& b);
-  static Vec3 GetBoundsTopPoint(const Bounds& b, const Node* at);
-  static Vec3 GetBoundsBottomPoint(const Bounds& b, const Node* at);
-  static Vec3 GetBoundsLeftPoint(const Bounds& b, const Node* at);
-  static Vec3 GetBoundsRightPoint(const Bounds& b, const Node* at);
-  static Vec3 GetBoundsLeftTopPoint(const Bounds& b, const Node* at);
-  static Vec3 GetBoundsRightBottomPoint(const Bounds& b, const Node* at);
   /// Whether A (of node boundA) touches B (of node boundB) in the picture plane.
   static bool Intersects(const Bounds& A, const Bounds& B, const Node* boundA = nullptr,
                          const Node* boundB = nullptr);
@@ -207,7 +188,21 @@ class OrderContrl : public ObjProperty {
   void Update() override;
 
  private:
-  Ref<OrderContrl>& Slot(HoldSlot slot);
+  static Vec2 GetBoundsTopPoint(const Bounds& b);
+  static Vec2 GetBoundsLeftPoint(const Bounds& b);
+  static Vec2 GetBoundsRightPoint(const Bounds& b);
+  static Vec2 GetBoundsLeftTopPoint(const Bounds& b);
+  /// Pulls an object released outside the view's height or the world's limits back in;
+  /// true when a pull-back started (placement then runs when it ends).
+  bool OutWorldBound();
+  /// Height of `bounds`' bottom above `collider2D`'s bottom; minus infinity when there is
+  /// no collider, the bounds are the same, or the bottom is not strictly above.
+  static float CanMoveArea(const Bounds& bounds, const Collider2D* collider2D);
+  /// Falls straight down to `vector`.y, at the depth `vector`.z.
+  void Falled(Vec3 vector);
+  /// Starts a slide off the cliff whose area holds the thing's bottom; true if one started.
+  bool OnCliff();
+  static Ref<OrderContrl> OrderContrl::*SlotOf(HoldSlot slot);
   void ClearLastParent();
   void OnLift();
   void OnDropSprite();

@@ -53,25 +53,6 @@ namespace {
 Vec3 AtDepthOf(Vec2 p, const Node* at) { return {p.x, p.y, at ? at->position().z : 0}; }
 }  // namespace
 
-Vec3 OrderContrl::GetBoundsTopPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsTopPoint(b), at);
-}
-Vec3 OrderContrl::GetBoundsBottomPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsBottomPoint(b), at);
-}
-Vec3 OrderContrl::GetBoundsLeftPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsLeftPoint(b), at);
-}
-Vec3 OrderContrl::GetBoundsRightPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsRightPoint(b), at);
-}
-Vec3 OrderContrl::GetBoundsLeftTopPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsLeftTopPoint(b), at);
-}
-Vec3 OrderContrl::GetBoundsRightBottomPoint(const Bounds& b, const Node* at) {
-  return AtDepthOf(GetBoundsRightBottomPoint(b), at);
-}
-
 bool OrderContrl::Intersects(const Bounds& A, const Bounds& B, const Node* boundA,
                              const Node* boundB) {
   if (!boundA || !boundB) return false;

@@ -81,6 +81,9 @@ void PictureWarmUp::RunFrame(Budget budget) {
   Keep keep;
   while (timeLeft() && TakeMade(keep)) {
     keep();
+    // What the job made (a picture's pixels, now copied into a texture) goes at once, not
+    // when the next job is taken.
+    keep = nullptr;
     first = false;
   }
   if (!threads_.empty()) return;

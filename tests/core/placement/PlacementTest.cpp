@@ -216,14 +216,15 @@ TEST(Containers, TakingAThingStopsWhatWasStillMovingIt) {
                   return [&o] { return o.puttingOn(); };
                 }},
                {"sliding off a cliff", [](Town& t, OrderContrl& o) -> std::function<bool()> {
-                  // Beside the container, whose area would hide the cliff from the rays.
+                  // Beside the container, which placement would choose over the cliff.
                   OrderContrl* cliff = t.Thing(
                       {"cliff", ObjType::cliff, {6, -1.4f}, {2, 2}, nullptr, false, true, false});
                   for (int i = 0; i < 2; ++i)
                     t.w.CreateNode("land", cliff->node())->SetPosition({6, -41.4f - i, 0});
                   const Vec3 at = o.position();
                   o.SetPosition({6, at.y, at.z});
-                  EXPECT_TRUE(o.OnCliff());
+                  o.SetVessels(false);
+                  EXPECT_TRUE(o.slidingOffCliff());
                   o.SetPosition(at);
                   return [&o] { return o.slidingOffCliff(); };
                 }}};
