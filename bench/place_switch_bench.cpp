@@ -9,88 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
-#include <thread>
 
-#include "engine/base/Log.h"
-#include "engine/content/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/input/Screen.h"
-#include "engine/platform/Device.h"
-#include "engine/reflection/AssetDatabase.h"
+#include "bench/PacedTown.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/scene/World.h"
-#include "engine/sdl/SdlRenderer.h"
-#include "engine/ui/UiService.h"
 #include "scenes/switching/SceneContrl.h"
-#include "tests/support/GameStatics.h"
 
 namespace tt {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
-
-struct PacedTown {
-  AssetDatabase assets{TOYTOWN_CONTENT_DIR};
-  Device device{nullptr, nullptr};
-  World w;
-  std::unique_ptr<SdlRenderer> backend;
-  int width, height;
-
-  PacedTown(int width, int height, int workers)
-      : backend(SdlRenderer::CreateOffscreen(width, height, workers)),
-        width(width),
-        height(height) {
-    Log::SetConsole(false);
-    test::ResetGameStatics();
-    assets.MakeCurrent();
-    device.MakeCurrent();
-    device.SetScreenSize(width, height);
-    w.MakeCurrent();
-    w.Get<Screen>().SetSize(width, height);
-    w.Get<SceneManager>().SetAssets(&assets);
-    w.Get<UiService>();
-    RenderService& render = w.Get<RenderService>();
-    render.SetBackend(backend.get());
-    render.SetCameraSource(CollectCameraViewsAndOverlay);
-    w.Get<SceneManager>().LoadSceneNow("Main");
-  }
-  ~PacedTown() {
-    w.Get<RenderService>().SetBackend(nullptr);
-    test::ResetGameStatics();
-  }
-
-  /// One frame in milliseconds of work, then the rest of a display frame waited out.
-  double Frame() {
-    const auto start = Clock::now();
-    w.Step(kFrame);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::this_thread::sleep_until(
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame)));
-    return ms;
-  }
-  /// The longest of `n` frames.
-  double Frames(int n) {
-    double worst = 0;
-    for (int i = 0; i < n; ++i) worst = std::max(worst, Frame());
-    return worst;
-  }
-  /// A tap at a screen point (y up); the frame it lifts in, in milliseconds.
-  double Tap(Vec2 at) {
-    Input& input = w.Get<Input>();
-    input.PressMouse(at);
-    Frame();
-    input.ReleaseMouse(at);
-    return Frame();
-  }
-  bool Covered() const {
-    SceneContrl* sc = SceneContrl::Find();
-    return sc && sc->LoadingPanel && sc->LoadingPanel->activeSelf();
-  }
-};
+bool Covered() {
+  SceneContrl* sc = SceneContrl::Find();
+  return sc && sc->LoadingPanel && sc->LoadingPanel->activeSelf();
+}
 
 void BM_PlaceSwitchFrames(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -99,11 +29,11 @@ void BM_PlaceSwitchFrames(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   double cover = 0, uncover = 0, back = 0, backCover = 0, street = 0, cacheMb = 0;
   for (auto _ : state) {
-    PacedTown t(width, height, workers);
+    bench::PacedTown t(width, height, workers, "Main");
     t.Frames(120);  // two seconds on the street before the child reaches a door
     const Vec2 door = Camera::main()->WorldToScreenPoint({-7.5f, -1.5f, 0}).xy();
     const double tap = t.Tap(door);
-    if (!t.Covered()) {
+    if (!Covered()) {
       state.SkipWithError("the home's door did not take the tap");
       return;
     }
@@ -112,7 +42,7 @@ void BM_PlaceSwitchFrames(benchmark::State& state) {
     uncover = std::max(uncover, t.Frames(60));
     // The back control, at the top left.
     back = std::max(back, t.Tap({width * 80.0f / 1280, height * 640.0f / 720}));
-    if (!t.Covered()) {
+    if (!Covered()) {
       state.SkipWithError("the back control did not take the tap");
       return;
     }
