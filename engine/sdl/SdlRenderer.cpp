@@ -29,8 +29,13 @@ constexpr float kClipBeyond = 2;
 // Making pictures prepared ahead takes at most this long of a frame on the main thread.
 constexpr auto kWarmUpSlice = std::chrono::milliseconds(4);
 
+// A draw up to this part of a bucket larger still takes the bucket (under 2 % upscaled): a
+// sprite that rocks or breathes about its own size would otherwise need two pictures.
+constexpr float kBucketSlack = 0.1f;
+
 int BucketFor(float scale) {
-  return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3f)) * kBucketsPerOctave - 1e-4f));
+  return static_cast<int>(
+      std::ceil(std::log2(std::max(scale, 1e-3f)) * kBucketsPerOctave - kBucketSlack));
 }
 
 /// The scale a picture of that natural size is rasterised at for a draw that needs

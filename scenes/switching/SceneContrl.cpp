@@ -13,6 +13,7 @@
 #include "engine/reflection/ContentJson.h"
 #include "engine/reflection/Reflection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "scenes/buttons/ModelButton.h"
@@ -275,9 +276,13 @@ void SceneContrl::TakePlace(Place& place) {
     // The door stands on the street, in the order the places come in "Main".
     Node* street = Root(town::kStreet);
     Node* entrances = street ? street->Find("entrances") : nullptr;
-    if (entrances)
+    if (entrances) {
       door->SetParent(entrances, true);
-    else
+      // The street was made ahead while "Main" loaded, before its doors stood on it: the
+      // workers make the doors now rather than the town's first frame alone.
+      if (RenderService* render = world()->TryGet<RenderService>())
+        render->WarmUp(*door, false, false);
+    } else
       Log::Error("SceneContrl: no street entrances to put the door of \"", name, "\" on");
     OnClick(door, name + "'s door", [this, name] { ToScene(name); });
   }
