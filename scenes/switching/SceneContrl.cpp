@@ -107,10 +107,14 @@ void SceneContrl::Start() {
 
 void SceneContrl::KeepPicturesWarm() {
   // The panel shows at a tap and must not make its picture on the frame it appears: the
-  // picture its next show will show is chosen now and made. The street needs no keeping: it
-  // comes back under the panel, which has it made like any place.
+  // picture its next show will show is chosen now and made.
   if (LoadingPanel)
     if (auto* animation = LoadingPanel->GetComponent<LoadingAnimation>()) animation->ChooseNext();
+  // The street as the first frame leaves it (the places' doors now stand on it) is made
+  // before it shows. It is not kept: it comes back under the panel, which has it made like
+  // any place.
+  if (RenderService* render = world()->TryGet<RenderService>())
+    if (Node* street = Root(town::kStreet)) render->WarmUp(*street, false, false);
 }
 
 void SceneContrl::TakeGroundAfterLoad() {
