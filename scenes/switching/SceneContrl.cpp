@@ -280,13 +280,9 @@ void SceneContrl::TakePlace(Place& place) {
     // The door stands on the street, in the order the places come in "Main".
     Node* street = Root(town::kStreet);
     Node* entrances = street ? street->Find("entrances") : nullptr;
-    if (entrances) {
+    if (entrances)
       door->SetParent(entrances, true);
-      // The street was made ahead while "Main" loaded, before its doors stood on it: the
-      // workers make the doors now rather than the town's first frame alone.
-      if (RenderService* render = world()->TryGet<RenderService>())
-        render->WarmUp(*door, false, false);
-    } else
+    else
       Log::Error("SceneContrl: no street entrances to put the door of \"", name, "\" on");
     OnClick(door, name + "'s door", [this, name] { ToScene(name); });
   }

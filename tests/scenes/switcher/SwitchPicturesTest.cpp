@@ -81,7 +81,9 @@ struct Visits : test::TownScene {
     const int made = sdl ? sdl->picturesMadeOnDraw() : 0;
     Tap(TapPoint(control));
     EXPECT_EQ(ShownPicture(*sc->LoadingPanel), chosen) << "the picture chosen ahead is shown";
-    if (sdl) EXPECT_EQ(sdl->picturesMadeOnDraw(), made) << "and was made ahead";
+    if (sdl) {
+      EXPECT_EQ(sdl->picturesMadeOnDraw(), made) << "and was made ahead";
+    }
     return sc->LoadingPanel->activeSelf();
   }
 };
