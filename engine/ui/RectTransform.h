@@ -8,7 +8,7 @@
 namespace tt {
 
 class Node;
-struct RectData;
+class RectData;
 
 /// Layout of rect transforms: a node's RectData placed in its parent's rectangle. A
 /// parent without rectangle data counts as a zero-size rectangle at its origin, so a rect
